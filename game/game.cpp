@@ -1,0 +1,3 @@
+#include "game/game.h"
+
+Game::Game(GameHost& host) : application(&host), app(host.path()), speech(&host.speech()) {}

@@ -1,0 +1,47 @@
+#include "game/testing/headless_game.h"
+
+#include <cstdlib>
+
+namespace {
+
+class RecordingVoice : public Voice {
+ public:
+  explicit RecordingVoice(std::vector<std::string>& out) : out_(out) {}
+  void speak(const std::string& text) override { out_.push_back("SAY 0 " + text); }
+  void stop() override {}
+  void set_rate(int) override {}
+
+ private:
+  std::vector<std::string>& out_;
+};
+
+class RecordingReader : public ScreenReader {
+ public:
+  explicit RecordingReader(std::vector<std::string>& out) : out_(out) {}
+  void say(const std::string& text) override { out_.push_back("SAY 3 " + text); }
+
+ private:
+  std::vector<std::string>& out_;
+};
+
+}  // namespace
+
+HeadlessHost::HeadlessHost() {
+  // Each fixture gets a folder of its own: logs, settings and saves never meet another test's.
+  std::string tmpl = (std::filesystem::temp_directory_path() / "tidewrack2-test-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a test folder");
+  path_ = tmpl;
+  speech_ = std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(transcript), [this] {
+    return std::make_unique<RecordingReader>(transcript);
+  });
+}
+
+HeadlessHost::~HeadlessHost() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void HeadlessHost::set_window_title(const std::string& title) {
+  title_ = title;
+  transcript.push_back("TITLE " + title);
+}

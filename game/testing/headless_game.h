@@ -1,0 +1,41 @@
+#pragma once
+// The fixture every test shares: a game object built with no window, no speech service and
+// no sound card. Everything the player would hear or see in the title lands in transcript,
+// one line per effect ("SAY 0 text", "TITLE text"), so tests read play as a transcript.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "speech/speech_engine.h"
+
+class HeadlessHost : public GameHost {
+ public:
+  HeadlessHost();
+  ~HeadlessHost() override;
+
+  const std::string& path() const override { return path_; }
+  SpeechEngine& speech() override { return *speech_; }
+  SDL_Surface* canvas() override { return nullptr; }
+  SDL_Surface* screen() override { return nullptr; }
+  void pump_timers() override {}
+  std::string window_title() override { return title_; }
+  void set_window_title(const std::string& title) override;
+
+  std::vector<std::string> transcript;
+
+ private:
+  std::string path_;
+  std::unique_ptr<SpeechEngine> speech_;
+  std::string title_;
+};
+
+struct HeadlessGame {
+  HeadlessHost host;
+  std::unique_ptr<Game> game = std::make_unique<Game>(host);
+
+  Game& operator*() { return *game; }
+  Game* operator->() { return game.get(); }
+  std::vector<std::string>& transcript() { return host.transcript; }
+};

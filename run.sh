@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+if [ ! -x build/main/tidewrack2 ]; then
+  echo "The game window is not built yet; the libraries and tests are."
+  exit 0
+fi
+exec build/main/tidewrack2
