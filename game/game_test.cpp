@@ -21,3 +21,11 @@ TEST(HeadlessFixture, RecordsSpeechPerOutput) {
   std::vector<std::string> want = {"SAY 0 Hello", "SAY 3 Reader"};
   EXPECT_EQ(g.transcript(), want);
 }
+
+TEST(GameConstruction, StateTablesExistAndVersionIsSetAfterThem) {
+  HeadlessGame g;
+  EXPECT_EQ(g->version, "2.8e");
+  EXPECT_EQ(g->onlinesettings, retrokit::Num(0));
+  EXPECT_EQ(g->tile.size(), 1000u);
+  EXPECT_EQ(g->score.size(), 2u);
+}

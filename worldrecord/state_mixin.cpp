@@ -1,0 +1,101 @@
+#include "worldrecord/state_mixin.h"
+
+#include "worldrecord/make_array.h"
+
+void StateMixin::init_state() {
+  const Num zero;
+  const std::string empty;
+
+  introsound = zero;
+  language = empty;
+  langs = zero;
+  lang1 = make_array(6001, empty);
+  lang2 = make_array(6001, empty);
+  myname = empty;
+  onlinesettings = zero;
+  achievement = make_array(201, zero);
+  players = zero;
+  player = make_array(1000, empty);
+  gold = make_array(1000, zero);
+  // Room for player 1 only; the rivals widen these four to 16 entries.
+  perk1 = make_array(2, zero);
+  perk2 = make_array(2, zero);
+  fault = make_array(2, zero);
+  score = make_array(2, zero);
+  gameticks = zero;
+  stage = zero;
+  laststage = zero;
+  exchange = zero;
+  channel = zero;
+  radiomode = zero;
+  plots = zero;
+  plot = make_array(1000, empty);
+  plotowner = make_array(1000, zero);
+  pa = make_array(1000, zero);
+  protected_ = make_array(1000, zero);
+  // 12 by 12 per land: cells 1 to 10 are played, the ring around them stays 0.
+  tile = make_array(1000, 12, 12, zero);
+  dirt = make_array(1000, 12, 12, zero);
+  pop = make_array(1000, zero);
+  maxpop = make_array(1000, zero);
+  popfree = make_array(1000, zero);
+  idle = make_array(1000, zero);
+  plottrees = make_array(1000, zero);
+  energy = make_array(1000, zero);
+  items = zero;
+  item = make_array(100000, empty);
+  amount = make_array(100000, zero);
+  itemat = make_array(100000, zero);
+  jobs = zero;
+  job = make_array(1000, empty);
+  jobdesc = make_array(1000, empty);
+  requires = make_array(1000, empty);
+  gives = make_array(1000, empty);
+  completed = make_array(1000, empty);
+  takesound = make_array(1000, empty);
+  finishsound = make_array(1000, empty);
+  tasks = zero;
+  task = make_array(10000, zero);
+  taskplot = make_array(10000, zero);
+  taska = make_array(10000, zero);
+  taskb = make_array(10000, zero);
+  taskc = make_array(10000, zero);
+  tasktime = make_array(10000, zero);
+  growthtick = zero;
+  periodtick = zero;
+  cycletype = zero;
+  cyclechoice = zero;
+  cyclelast = zero;
+  cyclesearch = empty;
+  selected = zero;
+  selecteda = zero;
+  selectedb = zero;
+  selectedc = zero;
+  reviewingpast = zero;
+  review = make_array(1000, empty);
+  lastchat = empty;
+  selectedchat = zero;
+  pastchat = make_array(31, empty);
+  version = empty;
+  editor = zero;
+  sapi = zero;
+  ignorekeys = zero;
+  sapirate = zero;
+  graphics = zero;
+  menusettings = zero;
+  selectedsale = zero;
+  sales = zero;
+  sale = make_array(100, empty);
+  salea = make_array(100, zero);
+  saleb = make_array(100, zero);
+  saleprice = make_array(100, zero);
+  stock = make_array(100, zero);
+  malls = zero;
+  mall = make_array(1000, empty);
+  mallprice = make_array(1000, zero);
+  lands = zero;
+  land = make_array(10000, empty);
+  landsafe = make_array(10000, zero);
+  selectedattack = zero;
+  selectedland = empty;
+}
