@@ -5,6 +5,10 @@
 class Game;
 
 class SimMixin {
+ public:
+  // Fills the job tables with the fixed catalogue (at start-up and for every new game).
+  void jobslist();
+
  protected:
   Game& self();
   const Game& self() const;
