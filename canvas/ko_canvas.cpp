@@ -1,0 +1,154 @@
+#include "canvas/ko_canvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "canvas/font_file.h"
+#include "retrokit/errors.h"
+
+namespace {
+
+// The face the game was designed around; machines without it get a stand-in of the same size.
+const char* const kFontFamily = "microsoftsansserif";
+
+void require_in_range(const KoColor& c) {
+  if (!c.in_range()) {
+    throw retrokit::ValueError("colour channel outside 0 to 255: (" + std::to_string(c.r) + ", " +
+                               std::to_string(c.g) + ", " + std::to_string(c.b) + ")");
+  }
+}
+
+}  // namespace
+
+KoCanvas::KoCanvas(SurfaceOwner get_surface) : _get_surface(std::move(get_surface)) {}
+
+KoCanvas::~KoCanvas() {
+  for (auto& entry : _piece_cache) release_piece(entry.second);
+  // Fonts outliving the text renderer cannot be closed any more; the renderer freed them.
+  if (TTF_WasInit()) {
+    for (auto& f : _font_cache) TTF_CloseFont(f.second);
+  }
+}
+
+SDL_Surface* KoCanvas::surface() const {
+  return _get_surface ? _get_surface() : nullptr;
+}
+
+int KoCanvas::scalewidth() const {
+  SDL_Surface* s = surface();
+  return s ? s->w : 0;
+}
+
+int KoCanvas::scaleheight() const {
+  SDL_Surface* s = surface();
+  return s ? s->h : 0;
+}
+
+int KoCanvas::font_pixel_size(double points) {
+  const double px = std::nearbyint(points * 96.0 / 72.0);  // the default mode rounds to even
+  if (!std::isfinite(px) || px > 4096) {
+    throw retrokit::ValueError("font size out of range: " + std::to_string(points));
+  }
+  return px > 8 ? static_cast<int>(px) : 8;
+}
+
+TTF_Font* KoCanvas::_font() {
+  const double points = font_size.dbl();
+  const auto key = std::make_pair(std::nearbyint(points * 4.0) / 4.0, font_bold);
+  auto found = _font_cache.find(key);
+  if (found != _font_cache.end()) return found->second;
+
+  const int px = font_pixel_size(points);
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    throw retrokit::Error(std::string("text renderer cannot start: ") + TTF_GetError());
+  }
+  const std::string file = canvas_font_file(kFontFamily);
+  if (file.empty()) throw retrokit::Error("no font file found for text");
+  TTF_Font* font = TTF_OpenFont(file.c_str(), px);
+  if (!font) throw retrokit::Error("cannot open font " + file + ": " + TTF_GetError());
+  if (font_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  _font_cache.emplace(key, font);
+  return font;
+}
+
+void KoCanvas::cls() {
+  if (SDL_Surface* s = surface()) {
+    require_in_range(back_color);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, back_color.r, back_color.g, back_color.b));
+  }
+  current_x = 0;
+  current_y = 0;
+}
+
+void KoCanvas::print(const std::string& text) {
+  TTF_Font* font = _font();
+  const std::int64_t x = current_x.trunc();
+  const std::int64_t y = current_y.trunc();
+  SDL_Surface* target = surface();
+  if (!text.empty() && target) {
+    require_in_range(fore_color);
+    const SDL_Color ink{static_cast<Uint8>(fore_color.r), static_cast<Uint8>(fore_color.g),
+                        static_cast<Uint8>(fore_color.b), 255};
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyphs(
+        TTF_RenderUTF8_Blended(font, text.c_str(), ink), &SDL_FreeSurface);
+    if (!glyphs) throw retrokit::Error(std::string("cannot draw text: ") + TTF_GetError());
+    // Only a text that can touch the picture is blitted, so the position always fits an int.
+    if (x < target->w && y < target->h && x + glyphs->w > 0 && y + glyphs->h > 0) {
+      SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
+      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+    }
+  }
+  current_y = y + static_cast<std::int64_t>(TTF_FontLineSkip(font));
+  current_x = 0;
+}
+
+KoColor KoCanvas::invert_fill() const {
+  const KoColor c = _as_rgb(fill_color);
+  return KoColor(255 - c.r, 255 - c.g, 255 - c.b);
+}
+
+void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                            std::int64_t y2, const KoColor& color) {
+  x1 = std::max<std::int64_t>(x1, 0);
+  y1 = std::max<std::int64_t>(y1, 0);
+  x2 = std::min<std::int64_t>(x2, s->w - 1);
+  y2 = std::min<std::int64_t>(y2, s->h - 1);
+  if (x1 > x2 || y1 > y2) return;
+  SDL_Rect r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
+             static_cast<int>(y2 - y1 + 1)};
+  SDL_FillRect(s, &r, SDL_MapRGB(s->format, color.r, color.g, color.b));
+}
+
+void KoCanvas::line_bf(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,
+                       const retrokit::Num& y2, std::optional<KoColor> color) {
+  const KoColor c = _as_rgb(color.value_or(fore_color));
+  require_in_range(c);
+  std::int64_t ax = x1.trunc(), ay = y1.trunc(), bx = x2.trunc(), by = y2.trunc();
+  if (bx < ax) std::swap(ax, bx);
+  if (by < ay) std::swap(ay, by);
+  if (SDL_Surface* s = surface()) fill_clipped(s, ax, ay, bx, by, c);
+}
+
+void KoCanvas::line_box(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,
+                        const retrokit::Num& y2, std::optional<KoColor> color) {
+  const KoColor edge = _as_rgb(color.value_or(fore_color));
+  require_in_range(edge);
+  const bool filled = !fill_style.truthy();
+  const KoColor inside = _as_rgb(fill_color);
+  if (filled) require_in_range(inside);
+  std::int64_t ax = x1.trunc(), ay = y1.trunc(), bx = x2.trunc(), by = y2.trunc();
+  if (bx < ax) std::swap(ax, bx);
+  if (by < ay) std::swap(ay, by);
+  SDL_Surface* s = surface();
+  if (!s) return;
+  if (filled) fill_clipped(s, ax, ay, bx, by, inside);
+  fill_clipped(s, ax, ay, bx, ay, edge);
+  fill_clipped(s, ax, by, bx, by, edge);
+  fill_clipped(s, ax, ay, ax, by, edge);
+  fill_clipped(s, bx, ay, bx, by, edge);
+}

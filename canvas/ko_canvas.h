@@ -1,0 +1,111 @@
+#pragma once
+// KoCanvas: the form-like drawing object every part of the game paints through. It keeps the
+// current colours, fill style, font and text position, and draws on whatever picture its
+// surface-owner function gives at that moment: the host replaces its canvas at every resize,
+// and the next drawing call simply lands on the new one.
+//
+// While the owner gives no picture at all (a host without a window), nothing is drawn, the
+// size reads 0 by 0, and the text position still moves as if the text had been drawn.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "canvas/color.h"
+#include "retrokit/num.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+// Raster operations of paintpicture, with the values Windows gives them.
+inline constexpr std::int64_t KO_SRCCOPY = 0xCC0020;     // the piece replaces the pixels
+inline constexpr std::int64_t KO_SRCAND = 0x8800C6;      // per channel, the darker of the two
+inline constexpr std::int64_t KO_MERGEPAINT = 0xBB0226;  // per channel, the lighter of pixel
+                                                         // and inverted piece
+
+class KoCanvas {
+ public:
+  using SurfaceOwner = std::function<SDL_Surface*()>;
+
+  explicit KoCanvas(SurfaceOwner get_surface);
+  ~KoCanvas();
+  KoCanvas(const KoCanvas&) = delete;
+  KoCanvas& operator=(const KoCanvas&) = delete;
+
+  // The picture drawn on now, asked anew on every use.
+  SDL_Surface* surface() const;
+  int scalewidth() const;
+  int scaleheight() const;
+
+  // The font for font_size and font_bold, loaded once per quarter-point size and weight.
+  TTF_Font* _font();
+
+  // Fills the whole picture with back_color and puts the text position at (0, 0).
+  void cls();
+  // Draws the text at the text position (nothing for an empty text), then moves to the start
+  // of the next line.
+  void print(const std::string& text = "");
+
+  static KoColor _as_rgb(const KoColor& c) { return c; }
+  KoColor invert_fill() const;
+
+  // A filled box between two corners, both included, in any order; fore_color by default.
+  void line_bf(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,
+               const retrokit::Num& y2, std::optional<KoColor> color = std::nullopt);
+  // A one-pixel outline of the same box, filled with fill_color first while fill_style is 0.
+  void line_box(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,
+                const retrokit::Num& y2, std::optional<KoColor> color = std::nullopt);
+
+  // Copies the rectangle (sx, sy, sw, sh) of src, scaled to dw by dh, to (dx, dy) on the
+  // current picture. The source rectangle must lie inside src; the destination is clipped.
+  void paintpicture(SDL_Surface* src, const retrokit::Num& dx, const retrokit::Num& dy,
+                    const retrokit::Num& dw, const retrokit::Num& dh, const retrokit::Num& sx,
+                    const retrokit::Num& sy, const retrokit::Num& sw, const retrokit::Num& sh,
+                    std::int64_t rop = KO_SRCCOPY);
+
+  // Pixel size of a font of the given points: points x 96 / 72, halves to even, at least 8.
+  static int font_pixel_size(double points);
+  std::size_t _piece_cache_size() const { return _piece_cache.size(); }
+
+  KoColor fore_color;
+  KoColor back_color;
+  KoColor fill_color;
+  retrokit::Num fill_style = 0;
+  retrokit::Num font_size = 8.25;
+  bool font_bold = false;
+  retrokit::Num current_x = 0;
+  retrokit::Num current_y = 0;
+
+ private:
+  // A prepared piece: the rectangle (x, y, w, h) of `own` when the piece needed a picture of
+  // its own (scaled or inverted), else of `source` itself. Holds a reference to both.
+  struct Piece {
+    SDL_Surface* source;
+    SDL_Surface* own;
+    int x, y, w, h;
+  };
+  using PieceKey = std::tuple<const SDL_Surface*, int, int, int, int, int, int, std::int64_t>;
+  using PieceList = std::list<std::pair<PieceKey, Piece>>;
+
+  Piece prepare_piece(SDL_Surface* src, int sx, int sy, int sw, int sh, int dw, int dh,
+                      std::int64_t rop);
+  const Piece& cached_piece(SDL_Surface* src, int sx, int sy, int sw, int sh, int dw, int dh,
+                            std::int64_t rop);
+  static void release_piece(const Piece& piece);
+  void put_piece(const Piece& piece, std::int64_t dx, std::int64_t dy, std::int64_t rop);
+  void fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, const KoColor& color);
+
+  SurfaceOwner _get_surface;
+  std::map<std::pair<double, bool>, TTF_Font*> _font_cache;
+  // Least recently used first; the index finds an entry by its key.
+  PieceList _piece_cache;
+  std::map<PieceKey, PieceList::iterator> _piece_index;
+
+ public:
+  std::size_t _piece_cache_max = 512;
+};

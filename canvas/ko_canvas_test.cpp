@@ -1,0 +1,191 @@
+#include "canvas/ko_canvas.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "canvas/canvas_testing.h"
+#include "retrokit/errors.h"
+
+namespace {
+
+const KoColor kBlack(0, 0, 0);
+const KoColor kRed(200, 0, 0);
+const KoColor kBlue(0, 0, 180);
+
+class KoCanvasTest : public ::testing::Test {
+ protected:
+  SurfacePtr picture = make_picture(64, 48);
+  SDL_Surface* current = picture.get();
+  KoCanvas form{[this] { return current; }};
+};
+
+TEST(KoColorTest, NumbersReadAsWindowsColours) {
+  struct Case {
+    KoColor given;
+    KoColor expected;
+  };
+  const Case cases[] = {
+      {255, {255, 0, 0}},
+      {0x123456, {86, 52, 18}},
+      {-1, {255, 255, 255}},
+      {0x7F00FF00FFLL, {255, 0, 255}},  // bits above blue are ignored
+      {retrokit::Num(65280.9), {0, 255, 0}},
+      {{1, 2, 3}, {1, 2, 3}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KoCanvas::_as_rgb(c.given), c.expected);
+  EXPECT_EQ(rgb(1.9, 2, retrokit::Num(3)), KoColor(1, 2, 3));
+}
+
+TEST_F(KoCanvasTest, InvertFillTakesEachChannelFrom255) {
+  form.fill_color = rgb(6, 6, 6);
+  EXPECT_EQ(form.invert_fill(), KoColor(249, 249, 249));
+  form.fill_color = 0;
+  EXPECT_EQ(form.invert_fill(), KoColor(255, 255, 255));
+  EXPECT_EQ(form.fill_color, kBlack);
+}
+
+TEST_F(KoCanvasTest, LineBfFillsBothCornersInAnyOrder) {
+  form.line_bf(10, 10, 5, 5, kRed);
+  EXPECT_EQ(count_color(current, kRed), 36);
+  EXPECT_EQ(pixel_at(current, 5, 5), kRed);
+  EXPECT_EQ(pixel_at(current, 10, 10), kRed);
+  EXPECT_EQ(pixel_at(current, 11, 10), kBlack);
+
+  form.fore_color = kBlue;
+  form.line_bf(30.9, 30.2, 30, 30);  // reals cut toward zero; equal corners are one pixel
+  EXPECT_EQ(count_color(current, kBlue), 1);
+  EXPECT_EQ(pixel_at(current, 30, 30), kBlue);
+
+  form.line_bf(0, 0, 0, 0, 0x00FF00);  // a packed colour: green is the middle byte
+  EXPECT_EQ(pixel_at(current, 0, 0), KoColor(0, 255, 0));
+}
+
+TEST_F(KoCanvasTest, BoxesOutsideThePictureAreClipped) {
+  form.line_bf(-100, -100, 1e15, 2, kRed);
+  EXPECT_EQ(count_color(current, kRed), 64 * 3);
+  form.line_bf(1e15, 1e15, 2e15, 2e15, kBlue);
+  form.line_box(-5, -5, -1, -1, kBlue);
+  EXPECT_EQ(count_color(current, kBlue), 0);
+}
+
+TEST_F(KoCanvasTest, LineBoxFillsOnlyWhileFillStyleIsZero) {
+  form.fill_color = kBlue;
+  form.line_box(2, 2, 6, 6, kRed);
+  EXPECT_EQ(count_color(current, kRed), 16);  // the 5 by 5 ring
+  EXPECT_EQ(count_color(current, kBlue), 9);
+  EXPECT_EQ(pixel_at(current, 4, 4), kBlue);
+
+  form.fill_style = 1;
+  form.line_box(20, 20, 24, 24, kRed);
+  EXPECT_EQ(pixel_at(current, 22, 22), kBlack);
+  EXPECT_EQ(count_color(current, kRed), 32);
+}
+
+TEST_F(KoCanvasTest, ColourOutsideTheRangeFailsAndDrawsNothing) {
+  EXPECT_THROW(form.line_bf(0, 0, 10, 10, rgb(256, 0, 0)), retrokit::Error);
+  form.fore_color = rgb(0, -1, 0);
+  EXPECT_THROW(form.line_box(0, 0, 10, 10), retrokit::Error);
+  form.fore_color = kRed;
+  form.fill_color = rgb(0, 0, 300);
+  EXPECT_THROW(form.line_box(0, 0, 10, 10), retrokit::Error);
+  form.back_color = rgb(999, 0, 0);
+  EXPECT_THROW(form.cls(), retrokit::Error);
+  EXPECT_EQ(count_color(current, kBlack), 64 * 48);
+}
+
+TEST_F(KoCanvasTest, ClsFillsWithBackColourAndRewindsTheText) {
+  form.back_color = rgb(6, 6, 6);
+  form.current_x = 12;
+  form.current_y = 30;
+  form.cls();
+  EXPECT_EQ(count_color(current, KoColor(6, 6, 6)), 64 * 48);
+  EXPECT_EQ(form.current_x, 0);
+  EXPECT_EQ(form.current_y, 0);
+}
+
+TEST_F(KoCanvasTest, PrintDrawsAtTheCutPositionAndMovesDownALine) {
+  picture = make_picture(200, 80);
+  current = picture.get();
+  form.fore_color = rgb(255, 255, 255);
+  form.current_x = 10.7;
+  form.current_y = 20.9;
+  form.print("Hm");
+  const int skip = TTF_FontLineSkip(form._font());
+  ASSERT_GT(skip, 0);
+  EXPECT_EQ(form.current_y, 20 + skip);
+  EXPECT_EQ(form.current_x, 0);
+
+  int inked = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      if (pixel_at(current, x, y) == kBlack) continue;
+      ++inked;
+      EXPECT_GE(x, 10);
+      EXPECT_GE(y, 20);
+      EXPECT_LT(y, 20 + skip);
+    }
+  }
+  EXPECT_GT(inked, 10);
+
+  // An empty text draws nothing and still moves one line down from the whole part.
+  form.current_x = 33;
+  form.current_y = 5.5;
+  form.print();
+  EXPECT_EQ(form.current_y, 5 + skip);
+  EXPECT_EQ(form.current_x, 0);
+  EXPECT_EQ(count_color(current, kBlack), 200 * 80 - inked);
+}
+
+TEST_F(KoCanvasTest, TextOffThePictureIsCutOff) {
+  form.fore_color = rgb(255, 255, 255);
+  for (double x : {-1e12, 63.0, 1e12}) {
+    form.current_x = x;
+    form.current_y = 10;
+    EXPECT_NO_THROW(form.print("Wide text that runs far past the right edge"));
+  }
+  for (int y = 0; y < 48; ++y) EXPECT_EQ(pixel_at(current, 62, y), kBlack);
+}
+
+TEST(FontSizeTest, PointsBecomePixelsRoundingHalvesToEven) {
+  const std::pair<double, int> cases[] = {{5, 8},   {6, 8},      {8.25, 11},  {10, 13}, {12, 16},
+                                          {24, 32}, {7.875, 10}, {9.375, 12}, {-3, 8}};
+  for (auto [points, px] : cases) EXPECT_EQ(KoCanvas::font_pixel_size(points), px) << points;
+  EXPECT_THROW(KoCanvas::font_pixel_size(1e300), retrokit::Error);
+}
+
+TEST_F(KoCanvasTest, FontsAreSharedByQuarterPointAndWeight) {
+  form.font_size = 7.875;
+  TTF_Font* first = form._font();
+  form.font_size = 8.0;
+  EXPECT_EQ(form._font(), first);
+  form.font_bold = true;
+  TTF_Font* bold = form._font();
+  EXPECT_NE(bold, first);
+  EXPECT_EQ(TTF_GetFontStyle(bold) & TTF_STYLE_BOLD, TTF_STYLE_BOLD);
+  form.font_size = 24;
+  EXPECT_NE(form._font(), bold);
+}
+
+TEST_F(KoCanvasTest, DrawingFollowsTheOwnersCurrentPicture) {
+  SurfacePtr resized = make_picture(100, 70);
+  current = resized.get();
+  EXPECT_EQ(form.scalewidth(), 100);
+  EXPECT_EQ(form.scaleheight(), 70);
+  form.line_bf(90, 60, 99, 69, kRed);
+  EXPECT_EQ(count_color(resized.get(), kRed), 100);
+  EXPECT_EQ(count_color(picture.get(), kRed), 0);
+}
+
+TEST_F(KoCanvasTest, WithoutAPictureNothingIsDrawnButTheTextStillMoves) {
+  current = nullptr;
+  EXPECT_EQ(form.scalewidth(), 0);
+  EXPECT_EQ(form.scaleheight(), 0);
+  form.cls();
+  form.line_bf(0, 0, 5, 5);
+  form.line_box(0, 0, 5, 5);
+  form.current_y = 3;
+  form.print("Still counted");
+  EXPECT_EQ(form.current_y, 3 + TTF_FontLineSkip(form._font()));
+}
+
+}  // namespace
