@@ -1,0 +1,10 @@
+#pragma once
+// Everything the game's rules compute, cut and join with, in one include.
+#include "retrokit/decimal.h"
+#include "retrokit/errors.h"
+#include "retrokit/num.h"
+#include "retrokit/numbers.h"
+#include "retrokit/random.h"
+#include "retrokit/table.h"
+#include "retrokit/text.h"
+#include "retrokit/value.h"
