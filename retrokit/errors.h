@@ -34,4 +34,10 @@ class ZeroDivisionError : public Error {
   using Error::Error;
 };
 
+// A file that cannot be opened, read, written or closed.
+class IOError : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace retrokit
