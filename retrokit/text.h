@@ -158,31 +158,31 @@ std::int64_t kolen(TextArg x);
 // ---- Joining ------------------------------------------------------------------------------
 
 namespace detail {
-inline void cat_piece(std::string& out, const std::string& s) {
+inline void cat_one(std::string& out, const std::string& s) {
   out += s;
 }
-inline void cat_piece(std::string& out, const char* s) {
+inline void cat_one(std::string& out, const char* s) {
   out += s;
 }
-inline void cat_piece(std::string& out, std::string_view s) {
+inline void cat_one(std::string& out, std::string_view s) {
   out += s;
 }
-inline void cat_piece(std::string& out, const Value& v) {
+inline void cat_one(std::string& out, const Value& v) {
   if (v.is_text()) {
     out += v.as_text();
   } else {
     out += cstr_variant(v);
   }
 }
-inline void cat_piece(std::string& out, const Num& n) {
+inline void cat_one(std::string& out, const Num& n) {
   out += cstr_variant(Value(n));
 }
 // A single char would otherwise join as its character code.
-void cat_piece(std::string& out, char c) = delete;
+void cat_one(std::string& out, char c) = delete;
 template <typename T,
           typename std::enable_if<std::is_arithmetic<T>::value && !std::is_same<T, char>::value,
                                   int>::type = 0>
-void cat_piece(std::string& out, T v) {
+void cat_one(std::string& out, T v) {
   out += cstr_variant(Value(v));
 }
 }  // namespace detail
@@ -191,7 +191,7 @@ void cat_piece(std::string& out, T v) {
 template <typename... Args>
 std::string cat(const Args&... args) {
   std::string out;
-  (detail::cat_piece(out, args), ...);
+  (detail::cat_one(out, args), ...);
   return out;
 }
 
