@@ -1,7 +1,44 @@
 #include "game/game.h"
 
+#include <SDL.h>
+
+#include "retrokit/text.h"
+
+void SurfaceFree::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+const std::set<std::string> Game::_NOT_SAVES = {
+    ".exe", ".dll", ".txt", ".ini", ".log", ".wav", ".mp3", ".png", ".bmp", ".jpg", ".zip", ".bat",
+    ".md", ".json", ".c", ".html", ".manifest",
+    // The program's own build: sources, compiled objects, shared libraries, build recipes.
+    ".cpp", ".o", ".so", ".cmake"};
+
+const std::regex Game::_SAVE_VERSION(R"(^\d+(?:\.\d+)?[A-Za-z]?$)");
+
+// Every other attribute of the game object starts at its member initialiser: the lists and
+// the story label empty, no rivals, no sprite sheet, the one-second tick enabled at 1000 ms.
 Game::Game(GameHost& host) : application(&host), app(host.path()), speech(&host.speech()) {
   init_state();
+  // The state tables hold other start values for these two.
   version = VERSION;
   onlinesettings = 0;
+}
+
+std::string Game::caption() {
+  return application->window_title();
+}
+
+void Game::set_caption(const retrokit::Value& value) {
+  application->set_window_title(retrokit::plain_text(value));
+}
+
+void Game::msgbox(const retrokit::Value& text, const retrokit::Value& title) {
+  application->message_box(retrokit::plain_text(text), retrokit::plain_text(title));
+}
+
+std::string Game::inputbox(const retrokit::Value& prompt, const retrokit::Value& title,
+                           const retrokit::Value& default_text) {
+  return application->input_box(retrokit::plain_text(prompt), retrokit::plain_text(title),
+                                retrokit::plain_text(default_text));
 }

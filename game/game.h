@@ -1,23 +1,39 @@
 #pragma once
 // Game: the one game object, assembled from the parts of every subsystem in base order.
 // A part reaches the others only through this object (self() inside a part).
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "audio/audio_mixin.h"
 #include "boardpaint/draw_mixin.h"
 #include "choicepanel/menu_mixin.h"
 #include "fieldwork/sim_mixin.h"
 #include "game/host.h"
+#include "game/ko_list_box.h"
+#include "game/story_label.h"
 #include "landholds/plots_mixin.h"
 #include "narration/text_mixin.h"
+#include "retrokit/num.h"
 #include "retrokit/random.h"
+#include "retrokit/value.h"
 #include "rivalmind/ai_mixin.h"
 #include "savekeep/io_mixin.h"
 #include "worldrecord/state_mixin.h"
 
 class SpeechEngine;
+struct SDL_Surface;
 
 inline const char* const VERSION = "2.8e";
+
+// Owns a surface of the window library and frees it with the library.
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 class Game : public StateMixin,
              public IOMixin,
@@ -29,19 +45,58 @@ class Game : public StateMixin,
              public AIMixin,
              public AudioMixin {
  public:
+  // Links the game to its host and creates its whole state; opens no window, reads no file,
+  // plays no sound and speaks nothing (that is start-up).
   explicit Game(GameHost& application);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
+
+  // File extensions, lower case with their point, never offered as saved games.
+  static const std::set<std::string> _NOT_SAVES;
+  // The first line of a saved game, trimmed, must match this version text.
+  static const std::regex _SAVE_VERSION;
 
   GameHost* application;
   std::string app;
   SpeechEngine* speech;
   retrokit::KoRandom rng;
 
+  // Hidden scratch lists: list2 and list7 carry the rows of list menus.
+  KoListBox list1;
+  KoListBox list2;
+  KoListBox list3;
+  KoListBox list4;
+  KoListBox list5;
+  KoListBox list6;
+  KoListBox list7;
+  StoryLabel storylabel;
+
+  retrokit::Num zoomlevel;
+  std::vector<Rival> rivals;
+  retrokit::Num rivalmode;
+  retrokit::Num totalfinished;
+  retrokit::Num enablesapi;
+  retrokit::Num jaws;
+  // The sprite sheet, loaded by start-up.
+  SurfacePtr data;
+  bool timer1_enabled = true;
+  retrokit::Num timer1_interval = 1000;
+
+  // The window title; a failure of the window library reads as empty text.
+  std::string caption();
+  // Sets the window title to the plain text form of the value.
+  void set_caption(const retrokit::Value& value);
+
   // Draws from the game's one sequence; every rule of the game calls it without argument.
-  double rnd() { return rng.rnd(); }
-  void randomize() { rng.randomize(); }
-  void randomize(double v) { rng.randomize(v); }
+  double rnd(std::optional<double> n = std::nullopt) { return rng.rnd(n); }
+  // Mixes a value (default: the time of day) into the sequence.
+  void randomize(std::optional<double> v = std::nullopt) { rng.randomize(v); }
+
+  // The native message box; returns once the player has closed it.
+  void msgbox(const retrokit::Value& text, const retrokit::Value& title = "Tidewrack 2");
+  // The modal text input box: the typed text, or empty text when the player cancelled.
+  std::string inputbox(const retrokit::Value& prompt, const retrokit::Value& title = "",
+                       const retrokit::Value& default_text = "");
 };
 
 #define TW_GAME_PART(Part)                  \

@@ -21,4 +21,9 @@ class GameHost {
   // The window title; a host without a window keeps it in memory.
   virtual std::string window_title() = 0;
   virtual void set_window_title(const std::string& title) = 0;
+  // The native blocking message box; returns once the player has closed it.
+  virtual void message_box(const std::string& text, const std::string& title) = 0;
+  // The modal text input box: the typed text on Enter, empty text when cancelled.
+  virtual std::string input_box(const std::string& prompt, const std::string& title,
+                                const std::string& default_text) = 0;
 };

@@ -4,6 +4,9 @@
 
 class Game;
 
+// The record of one computer player, kept in the game object's rivals.
+struct Rival {};
+
 class AIMixin {
  protected:
   Game& self();

@@ -45,3 +45,16 @@ void HeadlessHost::set_window_title(const std::string& title) {
   title_ = title;
   transcript.push_back("TITLE " + title);
 }
+
+void HeadlessHost::message_box(const std::string& text, const std::string& title) {
+  transcript.push_back("MSGBOX " + text + " | " + title);
+}
+
+std::string HeadlessHost::input_box(const std::string& prompt, const std::string& title,
+                                    const std::string& default_text) {
+  transcript.push_back("INPUTBOX " + prompt + " | " + title + " | " + default_text);
+  if (input_answers.empty()) return std::string();
+  std::string answer = std::move(input_answers.front());
+  input_answers.pop_front();
+  return answer;
+}

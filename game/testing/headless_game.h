@@ -1,7 +1,10 @@
 #pragma once
 // The fixture every test shares: a game object built with no window, no speech service and
 // no sound card. Everything the player would hear or see in the title lands in transcript,
-// one line per effect ("SAY 0 text", "TITLE text"), so tests read play as a transcript.
+// one line per effect ("SAY 0 text", "TITLE text", "MSGBOX text | title",
+// "INPUTBOX prompt | title | default"), so tests read play as a transcript. An input box
+// answers with the next text queued in input_answers, or as if cancelled when none is left.
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,8 +25,12 @@ class HeadlessHost : public GameHost {
   void pump_timers() override {}
   std::string window_title() override { return title_; }
   void set_window_title(const std::string& title) override;
+  void message_box(const std::string& text, const std::string& title) override;
+  std::string input_box(const std::string& prompt, const std::string& title,
+                        const std::string& default_text) override;
 
   std::vector<std::string> transcript;
+  std::deque<std::string> input_answers;
 
  private:
   std::string path_;
