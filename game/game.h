@@ -92,6 +92,8 @@ class Game : public StateMixin,
   // Mixes a value (default: the time of day) into the sequence.
   void randomize(std::optional<double> v = std::nullopt) { rng.randomize(v); }
 
+  // Appends the plain text form of the value as one line to the debug log; never fails.
+  void debugprint(const retrokit::Value& text);
   // The native message box; returns once the player has closed it.
   void msgbox(const retrokit::Value& text, const retrokit::Value& title = "Tidewrack 2");
   // The modal text input box: the typed text, or empty text when the player cancelled.

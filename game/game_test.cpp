@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "game/resource_path.h"
@@ -10,6 +12,15 @@
 
 using retrokit::Num;
 using retrokit::Value;
+
+namespace {
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
 
 TEST(GameConstruction, LinksToItsHostAndStartsQuiet) {
   HeadlessGame g;
@@ -68,6 +79,22 @@ TEST(GameRandom, DrawsFromTheGameSequence) {
   g->randomize(12.5);
   same.randomize(12.5);
   EXPECT_EQ(g->rnd(), same.rnd());
+}
+
+TEST(GameDebugLog, AppendsOneCp1252LineWithCrLfPerCall) {
+  HeadlessGame g;
+  g->debugprint(7);
+  g->debugprint("two\nlines");
+  g->debugprint(Num(2.0));
+  g->debugprint("caf\xC3\xA9 \xE2\x82\xAC \xE2\x9C\x93");  // café € ✓
+  EXPECT_EQ(read_bytes(g->app + "/debuglog.txt"), "7\r\ntwo\r\nlines\r\n2.0\r\ncaf\xE9 \x80 ?\r\n");
+}
+
+TEST(GameDebugLog, ALogThatCannotBeWrittenIsIgnored) {
+  HeadlessGame g;
+  // A folder where the log file should be: opening it fails, whoever runs the test.
+  std::filesystem::create_directory(g->app + "/debuglog.txt");
+  EXPECT_NO_THROW(g->debugprint("lost"));
 }
 
 TEST(GameDialogs, MessageAndInputBoxesGoToTheHost) {
