@@ -9,6 +9,7 @@
 
 #include "canvas/font_file.h"
 #include "retrokit/errors.h"
+#include "retrokit/text.h"
 
 namespace {
 
@@ -84,8 +85,10 @@ void KoCanvas::cls() {
   current_y = 0;
 }
 
-void KoCanvas::print(const std::string& text) {
+void KoCanvas::print(const retrokit::Value& value) {
   TTF_Font* font = _font();
+  const bool nothing = value.is_absent() || (value.is_num() && !value.as_num().truthy());
+  const std::string text = nothing ? std::string() : retrokit::cstr_variant(value);
   const std::int64_t x = current_x.trunc();
   const std::int64_t y = current_y.trunc();
   SDL_Surface* target = surface();

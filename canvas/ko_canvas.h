@@ -17,6 +17,7 @@
 
 #include "canvas/color.h"
 #include "retrokit/num.h"
+#include "retrokit/value.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -46,9 +47,9 @@ class KoCanvas {
 
   // Fills the whole picture with back_color and puts the text position at (0, 0).
   void cls();
-  // Draws the text at the text position (nothing for an empty text), then moves to the start
-  // of the next line.
-  void print(const std::string& text = "");
+  // Draws the value's text form at the text position, then moves to the start of the next
+  // line. An empty text, a zero and no value at all draw nothing but still move.
+  void print(const retrokit::Value& value = retrokit::Value());
 
   static KoColor _as_rgb(const KoColor& c) { return c; }
   KoColor invert_fill() const;

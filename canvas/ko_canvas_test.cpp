@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "canvas/canvas_testing.h"
 #include "retrokit/errors.h"
 
@@ -134,6 +136,28 @@ TEST_F(KoCanvasTest, PrintDrawsAtTheCutPositionAndMovesDownALine) {
   EXPECT_EQ(form.current_y, 5 + skip);
   EXPECT_EQ(form.current_x, 0);
   EXPECT_EQ(count_color(current, kBlack), 200 * 80 - inked);
+}
+
+TEST_F(KoCanvasTest, PrintedValuesTakeTheirTextFormAndZeroCountsAsEmpty) {
+  form.fore_color = rgb(255, 255, 255);
+  auto drawn = [&](const retrokit::Value& v) {
+    SurfacePtr p = make_picture(64, 48);
+    current = p.get();
+    form.current_x = 2;
+    form.current_y = 2;
+    form.print(v);
+    std::vector<bool> ink;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) ink.push_back(pixel_at(p.get(), x, y) != kBlack);
+    current = picture.get();
+    return ink;
+  };
+  const std::vector<bool> blank(64 * 48, false);
+  EXPECT_EQ(drawn(0), blank);
+  EXPECT_EQ(drawn(0.0), blank);
+  EXPECT_EQ(drawn(""), blank);
+  EXPECT_EQ(drawn(2.0), drawn("2"));  // a real without fraction prints as a whole number
+  EXPECT_NE(drawn(2.0), blank);
 }
 
 TEST_F(KoCanvasTest, TextOffThePictureIsCutOff) {
