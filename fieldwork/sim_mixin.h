@@ -1,15 +1,83 @@
 #pragma once
-// SimMixin: the part of the game object that the fieldwork deliverable supplies. Its code reaches
-// the rest of the game only through self(), the one game object.
+// SimMixin: the job engine and the item store of the game object. Jobs are offered, tested,
+// started into task slots and finished by reading the bracket strings of the job catalogue;
+// items of every land live in one store. Its code reaches the rest of the game only through
+// self(), the one game object.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "retrokit/num.h"
 
 class Game;
 
 class SimMixin {
  public:
+  using Num = retrokit::Num;
+
   // Fills the job tables with the fixed catalogue (at start-up and for every new game).
   void jobslist();
+
+  // Bracket strings.
+  // The token of the first group of a bracket string ("T=3" for "[T=3][TIMEx1.5]").
+  std::string nextbracket(const std::string& tempm) const;
+  // Appends to list3 each item code that the string names, once.
+  void breakdown(const std::string& tempmrequires);
+
+  // The item store and its pseudo-items.
+  void additem(const Num& t, const std::string& tempm, const Num& temp);
+  Num hasitem(const Num& t, const std::string& tempm);
+  // Rebuilds the lookup index of the store. Whoever writes item, itemat or items directly
+  // (a loaded game, a new game) may call it; the store also notices most such writes itself.
+  void reindexitems();
+
+  // Qualification: 1 when the job can start, else 0.
+  int stagecheck(const Num& z);
+  int jobqualify(const Num& t, const Num& tempselected, const Num& tempa, const Num& tempb,
+                 const Num& tempc);
+  // Fills list2 with the rows of the jobs that can start on the cursor cell.
+  void listjobs();
+
+  // Starts job tempjob on land t; returns the task slot, or 0 when nothing started.
+  int takejob(const Num& t, const Num& tempjob, const Num& tempa = 0, const Num& tempb = 0,
+              const Num& tempc = 0);
+  // Ends the task in slot t and returns its spoken report.
+  std::string finishjob(const Num& t);
+  // HELP or SPEED applied to every running task of every land.
+  void perform(const std::string& tempm2, const Num& temp);
 
  protected:
   Game& self();
   const Game& self() const;
+
+ private:
+  // The lookup index of the item store, kept beside its tables (item, amount, itemat,
+  // items). Those tables stay the truth: saved games fill them whole, a new game sets items
+  // to 0, and other parts read their rows directly, so the index is only a cache of "which
+  // row holds this land's code" and must never disagree with a plain scan from row 1.
+  //
+  // It is checked before every use. The store's shape (the row count and the codes and lands
+  // of the first and last rows) is compared with what the index last saw, and a row the index
+  // names is checked against that row's code and land; any difference rebuilds the index from
+  // the tables. A direct write that keeps all of those (a row in the middle renamed in place)
+  // cannot be seen this way: whoever does that calls reindexitems().
+  struct ItemRow {
+    std::int64_t row;
+    std::string code;  // the row's code as stored, to check the row still holds it
+  };
+  struct ItemIndex {
+    std::unordered_map<std::string, ItemRow> rows;  // key: land and upper-case code
+    bool built = false;
+    std::int64_t count = 0;
+    std::string firstcode, lastcode;
+    Num firstland, lastland;
+  };
+  ItemIndex _itemindex;
+
+  static std::string _itemkey(const Num& land, const std::string& ucode);
+  void _stampitems();
+  bool _itemsunchanged() const;
+  // The first row of land t whose code matches ucode (already upper case), 0 when none.
+  std::int64_t _finditem(const Num& t, const std::string& ucode);
+  void _insertitem(const Num& t, const std::string& code, const Num& n);
 };
