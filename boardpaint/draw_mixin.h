@@ -1,6 +1,6 @@
 #pragma once
-// DrawMixin: the part of the game object that the boardpaint deliverable supplies. Its code reaches
-// the rest of the game only through self(), the one game object.
+// DrawMixin: the drawn board. Until board drawing is joined nothing is drawn; the calls are there
+// so every caller already makes them.
 #include "retrokit/num.h"
 
 class Game;
@@ -12,6 +12,10 @@ class DrawMixin {
   // Redraws the cell at column z, row w of the land shown, in the layer shown; selected is
   // not read.
   void drawtile(const retrokit::Num& selected, const retrokit::Num& z, const retrokit::Num& w);
+  // Redraws the banner, the shown land and the side panels.
+  void drawscreen() {}
+  // Redraws the side panel of running tasks.
+  void drawtasks() {}
 
  protected:
   Game& self();

@@ -24,6 +24,7 @@ const std::regex Game::_SAVE_VERSION(R"(^\d+(?:\.\d+)?[A-Za-z]?$)");
 // the story label empty, no rivals, no sprite sheet, the one-second tick enabled at 1000 ms.
 Game::Game(GameHost& host) : application(&host), app(host.path()), speech(&host.speech()) {
   init_state();
+  init_plots_state();
   // The state tables hold other start values for these two.
   version = VERSION;
   onlinesettings = 0;

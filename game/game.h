@@ -94,6 +94,11 @@ class Game : public StateMixin,
 
   // Appends the plain text form of the value as one line to the debug log; never fails.
   void debugprint(const retrokit::Value& text);
+
+  // Shows and speaks a message. For now it keeps the message as lastchat and hands its plain
+  // text form to the voice; translation, the banner and the other outputs join later.
+  void sayit(const retrokit::Value& text, int dontrecord = 0);
+
   // The native message box; returns once the player has closed it.
   void msgbox(const retrokit::Value& text, const retrokit::Value& title = "Tidewrack 2");
   // The modal text input box: the typed text, or empty text when the player cancelled.

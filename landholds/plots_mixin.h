@@ -1,11 +1,81 @@
 #pragma once
-// PlotsMixin: the part of the game object that the landholds deliverable supplies. Its code reaches
-// the rest of the game only through self(), the one game object.
+// PlotsMixin: land records and their growth, and the affairs of lands (settling, market, quests,
+// raids, score, stages). Its code reaches the rest of the game only through self(), the one game
+// object; the tables it makes on first need are members of that object, declared here.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "retrokit/num.h"
+#include "retrokit/table.h"
 
 class Game;
 
 class PlotsMixin {
+ public:
+  using Num = retrokit::Num;
+  // A board cell as (column, row); (0, 0) names no played cell.
+  using Cell = std::pair<int, int>;
+
+  // --- Tables made on first need -------------------------------------------------------------
+  // Special-job arguments of each task slot: a cart's units or a raid's unit type, its target
+  // land, and a cart's item code or the name of the land a settling task founds.
+  retrokit::NumTable taskvar1, taskvar2;
+  retrokit::TextTable taskvar3;
+  retrokit::NumTable saleplot;  // seller land of each sale row; 0 is the market itself
+  retrokit::TextTable plotbonus;
+  retrokit::Table<retrokit::TextTable> quest;     // player, slot 1 to 3
+  retrokit::Table<retrokit::TextTable> lastfood;  // player, slot 1 to 30
+  retrokit::Table<retrokit::NumTable> lastfood2;
+  retrokit::NumTable achievement2;
+  Num _market_seeded = 0;
+  Num playseconds = 0;
+  Num autosavetick = 0;
+
+  void init_plots_state();
+  void _ensure_plot_arrays();
+
+  // --- Constants --------------------------------------------------------------------------
+  static const char* const DEFAULT_PLOT_NAME;
+  static const std::array<const char*, 2> SPECIAL_JOB_ENTRIES;
+  static const std::map<std::string, int> ATTACK_JOBS;
+  static const std::vector<std::string> _ACH_ITEMS;
+  static constexpr int STAGE_SECONDS = 27000;
+  static constexpr std::array<int, 4> STORY_STAGE = {1, 4, 6, 7};
+
+  // --- Random cell searches: give up with (0, 0) after 1000 attempts --------------------------
+  Cell _findmegrass(const Num& t);
+  Cell _findmedirt(const Num& t);
+  Cell findmegoblinspot(const Num& t);
+
+  void ensure_plot_names();
+
+  // --- Land affairs used by the land records ------------------------------------------------
+  void seed_market();
+  // Raises the stage as play time passes, never lowering it.
+  void update_stage();
+
+  // --- Growth and idle workers ----------------------------------------------------------------
+  void plotgrowth_server(const Num& t, const Num& temptime = 1);
+  void tick_growth();
+  void recompute_popfree(const Num& t);
+
  protected:
   Game& self();
   const Game& self() const;
+
+ private:
+  // Which members exist: each group is made once, whole, and never replaced.
+  bool taskvars_made_ = false;
+  bool saleplot_made_ = false;
+  bool plotbonus_made_ = false;
+  bool quest_made_ = false;
+  bool market_flag_made_ = false;
+  bool lastfood_made_ = false;
+  bool achievement2_made_ = false;
+  bool playseconds_made_ = false;
+  bool autosavetick_made_ = false;
 };

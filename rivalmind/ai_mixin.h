@@ -1,6 +1,5 @@
 #pragma once
-// AIMixin: the part of the game object that the rivalmind deliverable supplies. Its code reaches
-// the rest of the game only through self(), the one game object.
+// AIMixin: the computer rivals. Until they are joined there are none, so their turn is empty.
 
 class Game;
 
@@ -8,6 +7,10 @@ class Game;
 struct Rival {};
 
 class AIMixin {
+ public:
+  // Gives every rival its turn.
+  void ai_tick() {}
+
  protected:
   Game& self();
   const Game& self() const;

@@ -1,10 +1,13 @@
 #pragma once
-// IOMixin: the part of the game object that the savekeep deliverable supplies. Its code reaches the
-// rest of the game only through self(), the one game object.
+// IOMixin: settings and saved games. Until saving is joined, the automatic save writes nothing.
 
 class Game;
 
 class IOMixin {
+ public:
+  // Writes the running game silently to "lastsave"; failures are ignored.
+  void autosave() {}
+
  protected:
   Game& self();
   const Game& self() const;
