@@ -1,10 +1,14 @@
 #pragma once
-// SpeechEngine: speaks a text at once through the voice (cutting off what was still being
-// said) or hands it to the screen reader. The outputs sit behind small interfaces so the game
-// runs, and is tested, without a sound card or a speech service.
+// SpeechEngine: the one place where the game's text becomes speech. It puts a text out through
+// the voice (cutting off whatever was still being said), the window title, or the screen reader
+// the player already runs. The outputs sit behind small interfaces so the game runs, and is
+// tested, without a sound card or a speech service.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "retrokit/num.h"
 
 // Global names on purpose: the game object has an attribute called speech.
 
@@ -12,42 +16,73 @@
 class Voice {
  public:
   virtual ~Voice() = default;
-  // Starts speaking at once, cutting off whatever was still being spoken.
+  // Starts speaking at once and returns without waiting, cutting off whatever was still being
+  // spoken; an empty text only silences. Throws when the voice fails.
   virtual void speak(const std::string& text) = 0;
-  virtual void stop() = 0;
+  // The rate on the scale -10 (slowest) to 10 (fastest), 0 the voice's normal pace.
+  virtual int rate() const = 0;
+  // Throws, keeping the old rate, when the voice refuses the value.
   virtual void set_rate(int rate) = 0;
+  // 0 to 100.
+  virtual void set_volume(int volume) = 0;
 };
 
 // The screen reader the player already runs.
 class ScreenReader {
  public:
   virtual ~ScreenReader() = default;
+  // Hands the text to the screen reader; an empty text cancels what it is saying.
   virtual void say(const std::string& text) = 0;
 };
 
 class SpeechEngine {
  public:
   using ReaderFactory = std::function<std::unique_ptr<ScreenReader>()>;
+  using TitleSetter = std::function<void(const std::string&)>;
 
-  // voice may be null (no voice available); reader_factory is called by loadjaws.
+  // The outputs of mode.
+  static constexpr int VOICE = 0;
+  static constexpr int TITLE = 1;
+  static constexpr int TITLE_AND_CHORD = 2;
+  static constexpr int SCREEN_READER = 3;
+
+  // voice may be null (none could be made); it is set to rate 3 and volume 100 here and dropped
+  // when it refuses either. reader_factory is what loadjaws calls; it may throw or give null.
   SpeechEngine(std::unique_ptr<Voice> voice, ReaderFactory reader_factory);
   ~SpeechEngine();
+  SpeechEngine(const SpeechEngine&) = delete;
+  SpeechEngine& operator=(const SpeechEngine&) = delete;
 
-  bool tts() const { return voice_ != nullptr; }
+  // Set by the caller just before each say.
+  int mode = VOICE;
+  // 1 after loadjaws connected the screen reader, else 0.
   int jaws = 0;
-  int mode = 0;
 
+  // Whether a voice exists.
+  bool tts() const { return voice_ != nullptr; }
+  // Whether a screen reader connection exists.
+  bool jfw() const { return reader_ != nullptr; }
+  // The last text handed to the title setter, leading blank included; none before the first.
+  const std::optional<std::string>& last_title() const { return last_title_; }
+
+  // Puts the text out through the output that mode selects; never fails.
   void say(const std::string& text);
+  // Cuts the voice off, whatever mode is; the screen reader is not told.
   void silence();
+  // The voice's rate; 3 without a voice.
   int rate() const;
-  void set_rate(int rate);
+  // Made whole by cutting the fraction toward zero; a value the voice refuses is ignored.
+  void set_rate(const retrokit::Num& value);
+  // Connects the screen reader anew; jaws tells whether that worked.
   void loadjaws();
-  void set_title_setter(std::function<void(const std::string&)> setter);
+  void set_title_setter(TitleSetter setter);
 
  private:
+  void set_title(const std::string& text);
+
   std::unique_ptr<Voice> voice_;
   ReaderFactory reader_factory_;
   std::unique_ptr<ScreenReader> reader_;
-  std::function<void(const std::string&)> title_setter_;
-  int rate_ = 3;
+  TitleSetter title_setter_;
+  std::optional<std::string> last_title_;
 };

@@ -8,11 +8,13 @@ class RecordingVoice : public Voice {
  public:
   explicit RecordingVoice(std::vector<std::string>& out) : out_(out) {}
   void speak(const std::string& text) override { out_.push_back("SAY 0 " + text); }
-  void stop() override {}
-  void set_rate(int) override {}
+  int rate() const override { return rate_; }
+  void set_rate(int rate) override { rate_ = rate; }
+  void set_volume(int) override {}
 
  private:
   std::vector<std::string>& out_;
+  int rate_ = 0;
 };
 
 class RecordingReader : public ScreenReader {

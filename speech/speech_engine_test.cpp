@@ -1,0 +1,240 @@
+#include "speech/speech_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Everything the engine put out, one line per effect, in order.
+struct Outputs {
+  std::vector<std::string> lines;
+};
+
+class FakeVoice : public Voice {
+ public:
+  explicit FakeVoice(Outputs& out) : out_(out) {}
+  void speak(const std::string& text) override {
+    if (fail_speak) throw std::runtime_error("voice gone");
+    out_.lines.push_back("VOICE " + text);
+  }
+  int rate() const override { return rate_; }
+  void set_rate(int rate) override {
+    if (rate < -10 || rate > 10) throw std::runtime_error("refused");
+    rate_ = rate;
+  }
+  void set_volume(int volume) override {
+    if (refuse_volume) throw std::runtime_error("refused");
+    volume_ = volume;
+  }
+
+  bool fail_speak = false;
+  bool refuse_volume = false;
+  int rate_ = 0;
+  int volume_ = 0;
+
+ private:
+  Outputs& out_;
+};
+
+class FakeReader : public ScreenReader {
+ public:
+  explicit FakeReader(Outputs& out) : out_(out) {}
+  void say(const std::string& text) override {
+    if (fail) throw std::runtime_error("service gone");
+    out_.lines.push_back("READER " + text);
+  }
+  bool fail = false;
+
+ private:
+  Outputs& out_;
+};
+
+struct EngineFixture : ::testing::Test {
+  Outputs out;
+  FakeVoice* voice = nullptr;
+  FakeReader* reader = nullptr;
+  int readers_made = 0;
+  bool reader_fails_to_connect = false;
+
+  std::unique_ptr<SpeechEngine> make(bool with_voice = true, bool refuse_volume = false) {
+    std::unique_ptr<FakeVoice> v;
+    if (with_voice) {
+      v = std::make_unique<FakeVoice>(out);
+      v->refuse_volume = refuse_volume;
+      voice = v.get();
+    }
+    auto engine = std::make_unique<SpeechEngine>(std::move(v), [this] {
+      if (reader_fails_to_connect) throw std::runtime_error("no service");
+      ++readers_made;
+      auto r = std::make_unique<FakeReader>(out);
+      reader = r.get();
+      return r;
+    });
+    engine->set_title_setter([this](const std::string& t) { out.lines.push_back("TITLE " + t); });
+    return engine;
+  }
+};
+
+TEST_F(EngineFixture, EachModeSpeaksThroughItsOwnOutput) {
+  struct Case {
+    int mode;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {0, {"VOICE Main menu."}},
+      {1, {"TITLE Main menu."}},
+      // No key chord is synthesized: the title alone carries the text.
+      {2, {"TITLE Main menu."}},
+      {3, {"READER Main menu."}},
+      {4, {}},
+      {5, {}},
+      {-1, {}},
+  };
+  for (const auto& c : cases) {
+    auto engine = make();
+    engine->loadjaws();
+    engine->mode = c.mode;
+    engine->say("Main menu.");
+    EXPECT_EQ(out.lines, c.expected) << "mode " << c.mode;
+    out.lines.clear();
+  }
+}
+
+TEST_F(EngineFixture, TitleGetsALeadingBlankWhenTheTextRepeats) {
+  auto engine = make();
+  engine->mode = 1;
+  engine->say("Task started.");
+  engine->say("Task started.");
+  engine->say("Task started.");
+  engine->say("None");
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"TITLE Task started.", "TITLE  Task started.",
+                                                 "TITLE Task started.", "TITLE None"}));
+  EXPECT_EQ(engine->last_title(), "None");
+}
+
+TEST_F(EngineFixture, TitleModesWithoutASetterShowNothing) {
+  SpeechEngine engine(std::make_unique<FakeVoice>(out), nullptr);
+  for (int mode : {1, 2}) {
+    engine.mode = mode;
+    engine.say("Hello");
+  }
+  EXPECT_TRUE(out.lines.empty());
+  EXPECT_FALSE(engine.last_title().has_value());
+}
+
+TEST_F(EngineFixture, EmptyTextCutsTheVoiceOffOrCancelsTheReader) {
+  auto engine = make();
+  engine->loadjaws();
+  engine->say("");
+  engine->mode = 3;
+  engine->say("");
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE ", "READER "}));
+}
+
+TEST_F(EngineFixture, SilenceStopsOnlyTheVoiceWhateverTheMode) {
+  auto engine = make();
+  engine->loadjaws();
+  engine->mode = 3;
+  engine->silence();
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE "}));
+}
+
+TEST_F(EngineFixture, NewVoiceStartsAtRateThreeAndFullVolume) {
+  auto engine = make();
+  ASSERT_TRUE(engine->tts());
+  EXPECT_EQ(engine->rate(), 3);
+  EXPECT_EQ(voice->volume_, 100);
+}
+
+TEST_F(EngineFixture, VoiceThatRefusesItsVolumeIsDropped) {
+  auto engine = make(true, true);
+  EXPECT_FALSE(engine->tts());
+  engine->say("Hello");
+  engine->silence();
+  engine->set_rate(5);
+  EXPECT_EQ(engine->rate(), 3);
+  EXPECT_TRUE(out.lines.empty());
+}
+
+TEST_F(EngineFixture, WithoutAVoiceModeZeroIsSilentAndTheRateReadsThree) {
+  auto engine = make(false);
+  EXPECT_FALSE(engine->tts());
+  engine->say("Hello");
+  engine->silence();
+  engine->set_rate(-4);
+  EXPECT_EQ(engine->rate(), 3);
+  EXPECT_TRUE(out.lines.empty());
+}
+
+TEST_F(EngineFixture, RateIsCutTowardZeroAndRefusedValuesAreIgnored) {
+  struct Case {
+    retrokit::Num value;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {4.7, 4},
+      {-2.5, -2},
+      {10, 10},
+      {-10, -10},
+      {11, 3},  // refused by the voice: unchanged
+      {std::numeric_limits<double>::quiet_NaN(), 3},
+      {std::numeric_limits<double>::infinity(), 3},
+      {retrokit::Num(static_cast<std::int64_t>(1) << 40), 3},
+  };
+  for (const auto& c : cases) {
+    auto engine = make();
+    engine->set_rate(c.value);
+    EXPECT_EQ(engine->rate(), c.expected) << c.value.dbl();
+  }
+}
+
+TEST_F(EngineFixture, ScreenReaderModeWithoutAConnectionDoesNothing) {
+  reader_fails_to_connect = true;
+  auto engine = make();
+  engine->loadjaws();
+  EXPECT_EQ(engine->jaws, 0);
+  EXPECT_FALSE(engine->jfw());
+  engine->mode = 3;
+  engine->say("Hello");
+  EXPECT_TRUE(out.lines.empty());
+}
+
+TEST_F(EngineFixture, LoadjawsConnectsAnewEachTime) {
+  auto engine = make();
+  EXPECT_EQ(engine->jaws, 0);
+  engine->loadjaws();
+  EXPECT_EQ(engine->jaws, 1);
+  engine->loadjaws();
+  EXPECT_EQ(readers_made, 2);
+  reader_fails_to_connect = true;
+  engine->loadjaws();
+  EXPECT_EQ(engine->jaws, 0);
+  EXPECT_FALSE(engine->jfw());
+}
+
+TEST_F(EngineFixture, FailuresOfAnOutputNeverReachTheCaller) {
+  auto engine = make();
+  engine->loadjaws();
+  voice->fail_speak = true;
+  EXPECT_NO_THROW(engine->say("lost"));
+  EXPECT_NO_THROW(engine->silence());
+  voice->fail_speak = false;
+  engine->say("heard");  // the same voice is tried again
+
+  reader->fail = true;
+  engine->mode = 3;
+  EXPECT_NO_THROW(engine->say("lost"));
+
+  engine->set_title_setter([](const std::string&) { throw std::runtime_error("no window"); });
+  engine->mode = 1;
+  EXPECT_NO_THROW(engine->say("lost"));
+  EXPECT_FALSE(engine->last_title().has_value());
+
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE heard"}));
+}
+
+}  // namespace

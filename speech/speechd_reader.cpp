@@ -1,0 +1,76 @@
+#include "speech/speechd_reader.h"
+
+#include <libspeechd.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "retrokit/errors.h"
+
+namespace {
+
+// A service that went away leaves a dead socket; writing to it must fail the call, not end the
+// game with SIGPIPE. The signal is held back for this thread during the call and a SIGPIPE that
+// the call raised is taken off again.
+template <typename Call>
+auto without_sigpipe(Call call) {
+  sigset_t pipe_set;
+  sigemptyset(&pipe_set);
+  sigaddset(&pipe_set, SIGPIPE);
+  sigset_t pending;
+  sigpending(&pending);
+  const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
+  sigset_t old;
+  pthread_sigmask(SIG_BLOCK, &pipe_set, &old);
+  auto result = call();
+  if (!was_pending) {
+    sigpending(&pending);
+    if (sigismember(&pending, SIGPIPE) == 1) {
+      const timespec no_wait{0, 0};
+      sigtimedwait(&pipe_set, nullptr, &no_wait);
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  return result;
+}
+
+}  // namespace
+
+struct SpeechdReader::Connection {
+  SPDConnection* spd;
+};
+
+SpeechdReader::SpeechdReader(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)) {}
+
+std::unique_ptr<SpeechdReader> SpeechdReader::connect() {
+  char* error = nullptr;
+  SPDConnection* connection = without_sigpipe([&] {
+    // No autospawn: the service belongs to the player's screen reader; a game must not start one.
+    return spd_open2("tidewrack2", "speech", nullptr, SPD_MODE_SINGLE, nullptr, 0, &error);
+  });
+  if (!connection) {
+    std::string why = error ? error : "unknown reason";
+    std::free(error);
+    throw retrokit::Error("no speech-dispatcher connection: " + why);
+  }
+  std::free(error);
+  return std::unique_ptr<SpeechdReader>(
+      new SpeechdReader(std::unique_ptr<Connection>(new Connection{connection})));
+}
+
+SpeechdReader::~SpeechdReader() {
+  without_sigpipe([this] {
+    spd_close(connection_->spd);
+    return 0;
+  });
+}
+
+void SpeechdReader::say(const std::string& text) {
+  const int result = without_sigpipe([&] {
+    return text.empty() ? spd_cancel(connection_->spd)
+                        : spd_say(connection_->spd, SPD_MESSAGE, text.c_str());
+  });
+  if (result < 0) throw retrokit::Error("speech-dispatcher refused the text");
+}
