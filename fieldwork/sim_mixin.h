@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "retrokit/num.h"
 
@@ -17,6 +18,21 @@ class SimMixin {
 
   // Fills the job tables with the fixed catalogue (at start-up and for every new game).
   void jobslist();
+
+  // Land cells. The two searches pick random cells of a land until one fits: grass or tall
+  // grass on the surface, plain dirt underground. z and w are not read. When no cell of the
+  // land fits they return (0, 0) at once, without a draw.
+  std::pair<int, int> findmegrass(const Num& t, const Num& z, const Num& w);
+  std::pair<int, int> findmedirt(const Num& t, const Num& z, const Num& w);
+  // Reveals one underground cell; a column or row off the board is no error and changes nothing.
+  void expose(const Num& t, const Num& tempa, const Num& tempb);
+
+  // The player's first land of a new game; returns its number (0 when no land can be made).
+  Num newplot(const Num& tempa, const Num& tempprotected, const Num& tempplayer = 0);
+  // Starts a new game on a freshly generated first land.
+  void startusout();
+  // The one-second tick.
+  void timer1_timer();
 
   // Bracket strings.
   // The token of the first group of a bracket string ("T=3" for "[T=3][TIMEx1.5]").

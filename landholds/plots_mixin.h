@@ -51,12 +51,32 @@ class PlotsMixin {
   Cell _findmedirt(const Num& t);
   Cell findmegoblinspot(const Num& t);
 
+  // Makes a land for an owner and returns its number; 0 when the tables hold no further land,
+  // in which case nothing is made and no draw is taken.
+  Num newplot_server(const Num& tempplayer, const Num& tempprotected,
+                     const std::string& tempplotname, const Num& tempworkers = 2);
+
+  // What tells the player's first land of a new game from every later one.
+  struct LandRecipe {
+    bool first_land = false;
+    Num pa = 0;
+    Num owner = 0;
+    Num protected_ = 0;
+    std::string name;
+    Num workers = 2;
+  };
+  Num _generate_land(const LandRecipe& recipe);
+
   void ensure_plot_names();
 
   // --- Land affairs used by the land records ------------------------------------------------
   void seed_market();
   // Raises the stage as play time passes, never lowering it.
   void update_stage();
+  // Draws one quest job for a player: not one of the player's three, and open at this stage.
+  std::string newquest(const Num& z);
+  // Fills the player's three quest slots afresh.
+  void assign_new_quests(const Num& player = 1);
 
   // --- Growth and idle workers ----------------------------------------------------------------
   void plotgrowth_server(const Num& t, const Num& temptime = 1);
