@@ -22,13 +22,19 @@ const std::regex Game::_SAVE_VERSION(R"(^\d+(?:\.\d+)?[A-Za-z]?$)");
 
 // Every other attribute of the game object starts at its member initialiser: the lists and
 // the story label empty, no rivals, no sprite sheet, the one-second tick enabled at 1000 ms.
-Game::Game(GameHost& host) : application(&host), app(host.path()), speech(&host.speech()) {
+Game::Game(GameHost& host)
+    : application(&host),
+      app(host.path()),
+      speech(&host.speech()),
+      form([this] { return application->canvas(); }) {
   init_state();
   init_plots_state();
   // The state tables hold other start values for these two.
   version = VERSION;
   onlinesettings = 0;
 }
+
+Game::~Game() = default;
 
 std::string Game::caption() {
   return application->window_title();

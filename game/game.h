@@ -1,6 +1,7 @@
 #pragma once
 // Game: the one game object, assembled from the parts of every subsystem in base order.
 // A part reaches the others only through this object (self() inside a part).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -10,6 +11,7 @@
 
 #include "audio/audio_mixin.h"
 #include "boardpaint/draw_mixin.h"
+#include "canvas/ko_canvas.h"
 #include "choicepanel/menu_mixin.h"
 #include "fieldwork/sim_mixin.h"
 #include "game/host.h"
@@ -50,6 +52,7 @@ class Game : public StateMixin,
   explicit Game(GameHost& application);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
+  ~Game();
 
   // File extensions, lower case with their point, never offered as saved games.
   static const std::set<std::string> _NOT_SAVES;
@@ -60,6 +63,8 @@ class Game : public StateMixin,
   std::string app;
   SpeechEngine* speech;
   retrokit::KoRandom rng;
+  // The drawing object; it draws on whatever canvas the host holds at that moment.
+  KoCanvas form;
 
   // Hidden scratch lists: list2 and list7 carry the rows of list menus.
   KoListBox list1;
@@ -95,15 +100,61 @@ class Game : public StateMixin,
   // Appends the plain text form of the value as one line to the debug log; never fails.
   void debugprint(const retrokit::Value& text);
 
-  // Shows and speaks a message. For now it keeps the message as lastchat and hands its plain
-  // text form to the voice; translation, the banner and the other outputs join later.
-  void sayit(const retrokit::Value& text, int dontrecord = 0);
+  // Start-up and shut-down, called by the host in this order: form_load, form_activate, then
+  // form_resize and form_paint after every resize, form_queryunload on a close request.
+  // A second copy of the game makes form_load throw ProgramExit (game/program_exit.h).
+  void form_load();
+  void form_activate();
+  // Waits while introsound counts the seconds of a track down; Escape, Enter or Space ends it.
+  void _wait_intro();
+  void form_paint();
+  void form_resize();
+  void form_queryunload();
 
+  // Every message of the game: translated, kept as lastchat, printed in the banner strip and
+  // sent to the output sapi chooses. dontrecord 2 marks a menu line.
+  void sayit(const retrokit::Value& tempm, int dontrecord = 0);
+  // The text with the language table applied, longest phrases first.
+  std::string translate(const retrokit::Value& tempm);
+  void setupsapi();
+  void loadjaws();
+  // Reads "language.txt" of the program folder into the language table; never fails.
+  void loadlanguagefile();
+
+  // One pass of the host: input gathered (nothing taken out), canvas shown, tick when due.
+  void doevents();
+  // A pause that keeps the picture fresh and the clock of the game stopped.
+  void hold(const retrokit::Num& seconds);
+  // The native handle of the game window, when there is one.
+  std::optional<std::int64_t> _game_hwnd();
+  // The reading window's voice.
+  void _story_say(const retrokit::Value& text);
+  // Opens the reading window on a text, or speaks it when no window opens.
+  void _show_storylabel(const retrokit::Value& text);
+  void _storylabel_closed();
+  // Messages meant for a server; there is none, so they are dropped.
+  void winsock1senddata(const retrokit::Value&) {}
+  void saysomething(const retrokit::Value&) {}
+
+  // The saved-game chooser.
+  struct SaveFileEntry {
+    std::string name;
+    double mtime;  // seconds since the epoch
+  };
+  // Files of the program folder that look like saved games, newest first.
+  std::vector<SaveFileEntry> list_savefiles();
+  void _say_savefile(const std::string& name, double mtime);
+  // The chosen or typed file name; "" when the player cancels.
+  std::string pick_savefile();
   // The native message box; returns once the player has closed it.
   void msgbox(const retrokit::Value& text, const retrokit::Value& title = "Tidewrack 2");
   // The modal text input box: the typed text, or empty text when the player cancelled.
   std::string inputbox(const retrokit::Value& prompt, const retrokit::Value& title = "",
                        const retrokit::Value& default_text = "");
+
+ private:
+  // The open lock file that keeps a second copy of the game from starting; -1 when none.
+  int _instance_lock = -1;
 };
 
 #define TW_GAME_PART(Part)                  \

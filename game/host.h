@@ -1,9 +1,15 @@
 #pragma once
 // GameHost: what the game object needs of the program that runs it. The window shell (App)
 // is the real host; tests use a headless one (game/testing/headless_game.h).
+//
+// Every wait of the game (pauses, the title wait, the saved-game chooser) reads time and
+// window events only through the host, so a test host can run them on a clock of its own.
+// The defaults of those calls are the window library's own.
+#include <cstdint>
 #include <string>
 
 struct SDL_Surface;
+union SDL_Event;
 class SpeechEngine;
 
 class GameHost {
@@ -26,4 +32,20 @@ class GameHost {
   // The modal text input box: the typed text on Enter, empty text when cancelled.
   virtual std::string input_box(const std::string& prompt, const std::string& title,
                                 const std::string& default_text) = 0;
+
+  // Shows the canvas in the window.
+  virtual void present() {}
+  // Lets the window library gather pending input into its queue; takes nothing out.
+  virtual void gather_events();
+  // Takes the oldest queued event; false when the queue is empty.
+  virtual bool poll_event(SDL_Event& event);
+  // Puts an event back at the end of the queue.
+  virtual void push_event(const SDL_Event& event);
+  // Gathers pending input, then drops every queued event of every kind.
+  virtual void flush_events();
+  // Milliseconds since some fixed moment; never goes back.
+  virtual std::uint64_t ticks_ms();
+  virtual void sleep_ms(int ms);
+  // The native handle of the game window; 0 when there is none.
+  virtual std::int64_t window_handle() { return 0; }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// IOMixin: settings and saved games. Until saving is joined, the automatic save writes nothing.
+// IOMixin: settings and saved games. Until saving is joined, nothing is read or written.
 
 class Game;
 
@@ -7,6 +7,10 @@ class IOMixin {
  public:
   // Writes the running game silently to "lastsave"; failures are ignored.
   void autosave() {}
+  // Reads the settings file over the settings of the game object.
+  void loadprogress() {}
+  // Writes the settings of the game object to the settings file.
+  void saveprogress() {}
 
  protected:
   Game& self();
