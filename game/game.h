@@ -94,8 +94,10 @@ class Game : public StateMixin,
 
   // Draws from the game's one sequence; every rule of the game calls it without argument.
   double rnd(std::optional<double> n = std::nullopt) { return rng.rnd(n); }
-  // Mixes a value (default: the time of day) into the sequence.
-  void randomize(std::optional<double> v = std::nullopt) { rng.randomize(v); }
+  // Mixes a value (default: the time of day by the host's clock) into the sequence.
+  void randomize(std::optional<double> v = std::nullopt) {
+    rng.randomize(v ? *v : retrokit::ko_timer(application->local_seconds()));
+  }
 
   // Appends the plain text form of the value as one line to the debug log; never fails.
   void debugprint(const retrokit::Value& text);

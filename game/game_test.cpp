@@ -81,6 +81,20 @@ TEST(GameRandom, DrawsFromTheGameSequence) {
   EXPECT_EQ(g->rnd(), same.rnd());
 }
 
+TEST(GameRandom, SeedsFromTheHostsTimeOfDay) {
+  // Noon on the host's clock seeds exactly as the time of day 43200 would.
+  HeadlessGame g;
+  retrokit::KoRandom noon;
+  g->randomize();
+  noon.randomize(43200.0);
+  EXPECT_EQ(g->rng.state(), noon.state());
+
+  HeadlessGame later;
+  later.host.fake_clock.advance(1500);
+  later->randomize();
+  EXPECT_NE(later->rng.state(), noon.state());
+}
+
 TEST(GameDebugLog, AppendsOneCp1252LineWithCrLfPerCall) {
   HeadlessGame g;
   g->debugprint(7);

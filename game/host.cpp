@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "retrokit/random.h"
+
 void GameHost::gather_events() {
   SDL_PumpEvents();
 }
@@ -26,4 +28,8 @@ std::uint64_t GameHost::ticks_ms() {
 
 void GameHost::sleep_ms(int ms) {
   SDL_Delay(static_cast<Uint32>(ms < 0 ? 0 : ms));
+}
+
+double GameHost::local_seconds() {
+  return retrokit::local_seconds_now();
 }

@@ -12,6 +12,19 @@ struct SDL_Surface;
 union SDL_Event;
 class SpeechEngine;
 
+// The host's clocks, as one service a host can be given: the real one, or a test's fake one
+// that runs the game's waits without real time passing.
+class HostClock {
+ public:
+  virtual ~HostClock() = default;
+  // Milliseconds of a clock that never goes back; its start is arbitrary.
+  virtual std::uint64_t ticks_ms() = 0;
+  // Waits this long; nothing else runs meanwhile.
+  virtual void sleep_ms(int ms) = 0;
+  // The time of day: seconds since local midnight, with the fraction of the second.
+  virtual double local_seconds() = 0;
+};
+
 class GameHost {
  public:
   virtual ~GameHost() = default;
@@ -46,6 +59,8 @@ class GameHost {
   // Milliseconds since some fixed moment; never goes back.
   virtual std::uint64_t ticks_ms();
   virtual void sleep_ms(int ms);
+  // The time of day in seconds since local midnight; the game's seed is drawn from it.
+  virtual double local_seconds();
   // The native handle of the game window; 0 when there is none.
   virtual std::int64_t window_handle() { return 0; }
 };

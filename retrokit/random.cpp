@@ -48,15 +48,23 @@ void KoRandom::randomize(std::optional<double> value) {
   state_ = (state_ & 0xFFu) | (mix << 8);
 }
 
-double ko_timer() {
-  std::time_t now = std::time(nullptr);
+double local_seconds_now() {
+  // One reading for both parts, so the fraction belongs to the same second.
+  timeval tv{};
+  gettimeofday(&tv, nullptr);
+  std::time_t now = tv.tv_sec;
   std::tm local{};
   localtime_r(&now, &local);
   double whole = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-  timeval tv{};
-  gettimeofday(&tv, nullptr);
-  double fraction = tv.tv_usec / 1e6;
-  return static_cast<double>(static_cast<float>(whole + fraction));
+  return whole + tv.tv_usec / 1e6;
+}
+
+double ko_timer(double seconds_since_midnight) {
+  return static_cast<double>(static_cast<float>(seconds_since_midnight));
+}
+
+double ko_timer() {
+  return ko_timer(local_seconds_now());
 }
 
 }  // namespace retrokit

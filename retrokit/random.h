@@ -26,5 +26,10 @@ class KoRandom {
 
 // Seconds since local midnight with the fraction of the current second, at single precision.
 double ko_timer();
+// The same reading for a time of day given in seconds since local midnight: a host with a clock
+// of its own (a test's fake one) seeds the game through it.
+double ko_timer(double seconds_since_midnight);
+// Seconds since local midnight now, by the system's clock and time zone, with fraction.
+double local_seconds_now();
 
 }  // namespace retrokit

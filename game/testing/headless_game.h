@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/testing/fake_clock.h"
 #include "speech/speech_engine.h"
 
 class HeadlessHost : public GameHost {
@@ -23,6 +24,9 @@ class HeadlessHost : public GameHost {
   SDL_Surface* canvas() override { return nullptr; }
   SDL_Surface* screen() override { return nullptr; }
   void pump_timers() override {}
+  std::uint64_t ticks_ms() override { return fake_clock.ticks_ms(); }
+  void sleep_ms(int ms) override { fake_clock.sleep_ms(ms); }
+  double local_seconds() override { return fake_clock.local_seconds(); }
   std::string window_title() override { return title_; }
   void set_window_title(const std::string& title) override;
   void message_box(const std::string& text, const std::string& title) override;
@@ -31,6 +35,8 @@ class HeadlessHost : public GameHost {
 
   std::vector<std::string> transcript;
   std::deque<std::string> input_answers;
+  // Starts at 12:00:00.0; only the game's own sleeps (or a test) move it on.
+  FakeClock fake_clock;
 
  private:
   std::string path_;
