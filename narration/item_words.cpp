@@ -148,9 +148,9 @@ const std::array<ItemWords, 148> ITEM_WORDS = {{
     {"ENERGY", "food energy", "food energy"},
     {"OFFLINE", "single player mode", "single player mode"},
     {"ONLINE", "connection into multiplayer", "connection into multiplayer"},
-    // Tools and a building part that jobs and achievements name but that had no words, so
-    // the player heard "0" in their place.
-    {"ST.SAW", "steel saw", "steel saws"},
-    {"ST.SHOVEL", "steel shovel", "steel shovels"},
+    // Codes that jobs and achievements name but that had no words, so the player heard "0" in
+    // their place. The jobs that make and use the first two call them steam saw and shovel.
+    {"ST.SAW", "steam saw", "steam saws"},
+    {"ST.SHOVEL", "steam shovel", "steam shovels"},
     {"BOILER", "boiler", "boilers"},
 }};

@@ -112,8 +112,8 @@ TEST(ItemNames, SingularOnlyForACountEqualToOne) {
       {"BEER", 2, "beer barrels"},
       {"BARREL", 1, "barrel"},
       {"BARREL.R", 1, "barrel ring"},
-      {"ST.SAW", 1, "steel saw"},
-      {"ST.SHOVEL", 2, "steel shovels"},
+      {"ST.SAW", 1, "steam saw"},
+      {"ST.SHOVEL", 2, "steam shovels"},
       {"BOILER", 1, "boiler"},
       {"QUEST15SEC", 1, "Quest bonuses"},
       {"QUESTORE5", 7, "Quest bonuses"},
@@ -168,7 +168,7 @@ TEST(AchievementNames, TitleLevelAndPluralItemWords) {
   EXPECT_EQ(g->achievementname(47),
             "Achievement: Obesity level 0.  (Earned by collecting food energy)");
   EXPECT_EQ(g->achievementname(119),
-            "Achievement: Metal teeth level 0.  (Earned by collecting steel saws)");
+            "Achievement: Metal teeth level 0.  (Earned by collecting steam saws)");
   EXPECT_EQ(g->achievementname(66),
             "Achievement: Elmer's glue level 0.  (Earned by collecting horses)");
   EXPECT_EQ(g->achievementname(0), "Achievement:  level 0.  (Earned by collecting 0)");
