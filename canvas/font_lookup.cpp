@@ -18,17 +18,30 @@ std::string folded(const std::string& name) {
 
 // fontconfig always answers with its best guess; this takes the answer only when it really is
 // the family asked for (any_family accepts whatever it gives).
-std::optional<FontFile> match(const std::string& family, bool bold, bool any_family) {
+// The machine's font configuration, loaded on first use and kept for the process: loading it
+// reads every font folder's cache.
+FcConfig* font_config() {
+  static const struct Loaded {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    ~Loaded() {
+      if (config) FcConfigDestroy(config);
+    }
+  } loaded;
+  return loaded.config;
+}
+
+std::optional<FontFile> match(FcConfig* config, const std::string& family, bool bold,
+                              bool any_family) {
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return std::nullopt;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* found = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!found) return std::nullopt;
 
@@ -52,11 +65,12 @@ std::optional<FontFile> match(const std::string& family, bool bold, bool any_fam
 }  // namespace
 
 FontFile lookup_font_file(const std::string& family, bool bold) {
-  if (!FcInit()) return {};
+  FcConfig* config = font_config();
+  if (!config) return {};
   for (const std::string& candidate :
        {family, std::string("Liberation Sans"), std::string("DejaVu Sans")}) {
-    if (auto found = match(candidate, bold, false)) return *found;
+    if (auto found = match(config, candidate, bold, false)) return *found;
   }
-  if (auto found = match("sans-serif", bold, true)) return *found;
+  if (auto found = match(config, "sans-serif", bold, true)) return *found;
   return {};
 }
