@@ -1,4 +1,5 @@
 #include "landholds/plots_mixin.h"
+#include "narration/achievement_table.h"
 
 const char* const PlotsMixin::DEFAULT_PLOT_NAME = "Homestead";
 
@@ -12,25 +13,10 @@ const std::map<std::string, int> PlotsMixin::ATTACK_JOBS = {
     {"Send a saboteur to attack one of your rivals", 4},
 };
 
-// Item codes that carry an achievement; position + 1 is the achievement number. The first 136
-// stand in character-code order; "FUR" was added last and stays last so no number moves.
-const std::vector<std::string> PlotsMixin::_ACH_ITEMS = {
-    "APPLE",     "ARMOR",    "ARROWS",   "AXE",      "B.POTATO",  "BACON",   "BARLEY", "BARREL",
-    "BARREL.R",  "BASKET",   "BEER",     "BEET",     "BOAT",      "BOIL",    "BOOK",   "BOW",
-    "BREAD",     "BRICK",    "BRONZE",   "BUCKET",   "C.CHICKEN", "C.CORN",  "C.EGG",  "C.FISH",
-    "C.MUTTON",  "C.ORE",    "C.SEED",   "C.STEAK",  "CAKE",      "CALCIUM", "CALF",   "CANDLE",
-    "CART",      "CHEESE",   "CLAY",     "CLAYPOT",  "CLOTH",     "COAL",    "COIN",   "COPPER",
-    "CORN",      "COTTON",   "DIAMOND",  "DRESS",    "EGG",       "EMERALD", "ENERGY", "F.FISH",
-    "FEATHER",   "FIREWOOD", "FISHPOLE", "FLOUR",    "FLOWERS",   "FOSSIL",  "G.DUST", "GEAR",
-    "GLASS",     "GOLD",     "GRAPES",   "GREASE",   "GROW",      "H.SEED",  "HEMP",   "HIDE",
-    "HONEY",     "HORSE",    "I.ORE",    "IRON",     "KNIGHT",    "L.ARMOR", "LAMB",   "LEATHER",
-    "LIMESTONE", "LOG",      "LOSTPOP",  "LUMBER",   "MANURE",    "MAXPOP",  "MILK",   "MUSHROOM",
-    "MYCELIUM",  "NET",      "OIL",      "OLIVES",   "P.WHEEL",   "PAN",     "PAPER",  "PICKAXE",
-    "PIGLET",    "PIKE",     "PIKEMAN",  "PLOT",     "PLOW",      "POT",     "POTATO", "PULP",
-    "R.CHICKEN", "R.FISH",   "R.PORK",   "R.STEAK",  "REVEAL",    "ROBE",    "ROCK",   "ROPE",
-    "RUBY",      "S.AXE",    "S.HAMMER", "S.HOE",    "S.KNIFE",   "S.ORE",   "SALT",   "SAND",
-    "SAPHIRE",   "SAW",      "SCORE",    "SHINGLES", "SILVER",    "SLAVE",   "ST.SAW", "ST.SHOVEL",
-    "STEEL",     "STEW",     "STICK",    "STRAW",    "SUGAR",     "SUIT",    "SWORD",  "T.ORE",
-    "TIN",       "TOPAZ",    "TWINE",    "W.SHOVEL", "WAX",       "WHEAT",   "WINE",   "WOOL",
-    "FUR",
-};
+// Item codes that carry an achievement; position + 1 is the achievement number. They are the
+// code column of the achievement table, so a title and its item can never come apart.
+const std::vector<std::string> PlotsMixin::_ACH_ITEMS = [] {
+  std::vector<std::string> codes;
+  for (const AchievementRow& row : ACHIEVEMENTS) codes.emplace_back(row.code);
+  return codes;
+}();
