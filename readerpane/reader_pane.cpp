@@ -65,8 +65,10 @@ bool ReaderPane::show(const std::string& text, const std::string& /*title*/, boo
       pane.kept_quit_.reset();
     }
   } repost{*this};
-  if (speak_caret_) speak(text);
   try {
+    // Shown first, then read out: the reading starts while the player sees the text.
+    present();
+    if (speak_caret_) speak(text);
     modal_loop();
   } catch (...) {
     destroy();
