@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "canvas/font_file.h"
+#include "canvas/font_lookup.h"
 #include "retrokit/errors.h"
 #include "retrokit/text.h"
 
@@ -67,11 +67,12 @@ TTF_Font* KoCanvas::_font() {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     throw retrokit::Error(std::string("text renderer cannot start: ") + TTF_GetError());
   }
-  const std::string file = canvas_font_file(kFontFamily);
-  if (file.empty()) throw retrokit::Error("no font file found for text");
-  TTF_Font* font = TTF_OpenFont(file.c_str(), px);
-  if (!font) throw retrokit::Error("cannot open font " + file + ": " + TTF_GetError());
-  if (font_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  const FontFile file = lookup_font_file(kFontFamily, font_bold);
+  if (file.path.empty()) throw retrokit::Error("no font file found for text");
+  TTF_Font* font = TTF_OpenFont(file.path.c_str(), px);
+  if (!font) throw retrokit::Error("cannot open font " + file.path + ": " + TTF_GetError());
+  // A family without a bold face is emboldened by the renderer.
+  if (font_bold && !file.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   _font_cache.emplace(key, font);
   return font;
 }

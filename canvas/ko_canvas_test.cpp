@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "canvas/canvas_testing.h"
@@ -185,7 +186,9 @@ TEST_F(KoCanvasTest, FontsAreSharedByQuarterPointAndWeight) {
   form.font_bold = true;
   TTF_Font* bold = form._font();
   EXPECT_NE(bold, first);
-  EXPECT_EQ(TTF_GetFontStyle(bold) & TTF_STYLE_BOLD, TTF_STYLE_BOLD);
+  const std::string face = TTF_FontFaceStyleName(bold) ? TTF_FontFaceStyleName(bold) : "";
+  EXPECT_TRUE((TTF_GetFontStyle(bold) & TTF_STYLE_BOLD) || face.find("Bold") != std::string::npos)
+      << face;
   form.font_size = 24;
   EXPECT_NE(form._font(), bold);
 }
