@@ -61,6 +61,9 @@ class GameHost {
   virtual void sleep_ms(int ms);
   // The time of day in seconds since local midnight; the game's seed is drawn from it.
   virtual double local_seconds();
+  // A menu line that was shown but not read out (its recorded clip plays instead), with the
+  // output sapi chose; a host that records what the player meets notes it.
+  virtual void menu_line_unread(int /*sapi*/, const std::string& /*text*/) {}
   // The native handle of the game window; 0 when there is none.
   virtual std::int64_t window_handle() { return 0; }
 };

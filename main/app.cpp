@@ -1,0 +1,298 @@
+#include "main/app.h"
+
+#include <SDL_syswm.h>
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+
+#include "canvas/zoom.h"
+#include "game/game.h"
+#include "game/program_exit.h"
+#include "scancodes/key_table.h"
+
+namespace {
+
+constexpr Uint8 kBackground = 6;  // red, green and blue of an empty canvas
+constexpr int kFrameMs = 16;      // at most 60 passes a second
+
+SDL_Surface* make_canvas(int w, int h) {
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  if (!canvas) throw std::runtime_error(std::string("canvas: ") + SDL_GetError());
+  SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, kBackground, kBackground, kBackground));
+  return canvas;
+}
+
+// The button codes of form_mousedown: 1 left, 4 middle, 2 right; other buttons have none.
+int ko_button(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+int whole(const retrokit::Num& n) {
+  return static_cast<int>(n.trunc());
+}
+
+}  // namespace
+
+App::App(AppServices services)
+    : services_(std::move(services)),
+      key_repeat_(keyboard_repeat_settings()),
+      crash_log_(services_.path) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    throw std::runtime_error(std::string("window library: ") + SDL_GetError());
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("text renderer: ") + TTF_GetError());
+
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0)
+    throw std::runtime_error(std::string("desktop size: ") + SDL_GetError());
+  window_ = SDL_CreateWindow("Tidewrack 2", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             desktop.w, desktop.h - 80, SDL_WINDOW_RESIZABLE);
+  if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+  SDL_SetEventFilter(&App::filter_event, this);
+
+  SDL_Surface* screen_now = screen();
+  if (!screen_now) throw std::runtime_error(std::string("window surface: ") + SDL_GetError());
+  canvas_ = make_canvas(screen_now->w, screen_now->h);
+
+  speech_ = services_.make_speech();
+  speech_->set_title_setter([this](const std::string& title) { set_window_title(title); });
+
+  game_ = std::make_unique<Game>(*this);
+  if (services_.audio) game_->set_audio_output(std::move(services_.audio));
+
+  tick_pump_.start(ticks_ms());
+  last_wait_end_ = ticks_ms();
+}
+
+App::~App() {
+  game_.reset();
+  speech_.reset();
+  SDL_SetEventFilter(nullptr, nullptr);
+  if (canvas_) SDL_FreeSurface(canvas_);
+  if (window_) SDL_DestroyWindow(window_);
+  TTF_Quit();
+  SDL_Quit();
+}
+
+int App::filter_event(void* self, SDL_Event* event) {
+  App& app = *static_cast<App*>(self);
+  if (app.pushing_repeat_) return 1;
+  return app.key_repeat_.observe(*event, app.ticks_ms()) ? 1 : 0;
+}
+
+int App::run() {
+  game_->form_load();
+  game_->form_activate();
+  for (;;) {
+    if (std::optional<int> status = run_pass()) return *status;
+  }
+}
+
+std::optional<int> App::run_pass() {
+  gather_events();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    if (handle_event(event)) return 0;
+  }
+  if (repaint_owed_) repaint_after_resize();
+  guard("pump_timers", [this] { pump_timers(); });
+  guard("present", [this] { present(); });
+  frame_wait();
+  return std::nullopt;
+}
+
+bool App::handle_event(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      game_->form_queryunload();
+      return true;
+    case SDL_KEYDOWN: {
+      const int code = vk_from_event(event.key);
+      if (code == 0) break;
+      const int shift = shift_state(event.key.keysym.mod);
+      guard("form_keydown", [&] { game_->form_keydown(code, shift); });
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      const int button = ko_button(event.button.button);
+      if (button == 0) break;
+      // The modifiers held now, when the click is handled, not those stored with it.
+      const int shift = shift_state(static_cast<Uint16>(SDL_GetModState()));
+      guard("form_mousedown",
+            [&] { game_->form_mousedown(button, shift, event.button.x, event.button.y); });
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        follow_window_size();
+        repaint_after_resize();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void App::repaint_after_resize() {
+  repaint_owed_ = false;
+  guard("form_resize", [this] { game_->form_resize(); });
+  guard("form_paint", [this] { game_->form_paint(); });
+}
+
+bool App::follow_window_size() {
+  SDL_Surface* screen_now = screen();
+  if (!screen_now || (screen_now->w == canvas_->w && screen_now->h == canvas_->h)) return false;
+  SDL_Surface* resized = make_canvas(screen_now->w, screen_now->h);
+  SDL_Rect at{0, 0, canvas_->w, canvas_->h};
+  SDL_BlitSurface(canvas_, nullptr, resized, &at);
+  SDL_FreeSurface(canvas_);
+  canvas_ = resized;
+  return true;
+}
+
+void App::frame_wait() {
+  const std::uint64_t since = ticks_ms() - last_wait_end_;
+  if (since < kFrameMs) sleep_ms(static_cast<int>(kFrameMs - since));
+  last_wait_end_ = ticks_ms();
+}
+
+void App::guard(const char* call, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const ProgramExit&) {
+    throw;
+  } catch (...) {
+    crash_log_.write(describe_current_error(call, "the main loop"));
+    if (key_crash_warned_) return;
+    key_crash_warned_ = true;
+    try {
+      game_->sayit(kCrashNotice);
+    } catch (const ProgramExit&) {
+      throw;
+    } catch (...) {
+      // The notice is a courtesy; its own failure (or a tick's inside it) is not logged.
+    }
+  }
+}
+
+void App::pump_timers() {
+  if (!game_) return;
+  tick_pump_.pump(*services_.clock, game_->timer1_enabled, game_->timer1_interval.dbl(),
+                  [this] { fire_tick(); });
+}
+
+void App::fire_tick() {
+  // The game's one-second tick is called from here once the game has one.
+}
+
+void App::present() {
+  // A resize that a wait of the game took from the queue still reaches the canvas here; the
+  // main loop then gives the game its redraw.
+  if (follow_window_size()) repaint_owed_ = true;
+  SDL_Surface* screen_now = screen();
+  if (!screen_now) return;
+  const int cw = canvas_->w;
+  const int ch = canvas_->h;
+  std::optional<ZoomRect> view;
+  if (game_ && game_->zoomlevel > 0 && game_->plots > 0) {
+    view = zoom_view_rect(cw, ch, whole(game_->graphics), whole(game_->selecteda),
+                          whole(game_->selectedb), whole(game_->zoomlevel));
+  }
+  if (view) {
+    SDL_Rect from{view->x, view->y, view->w, view->h};
+    SDL_Rect board{0, BANNER_H, cw, ch - BANNER_H};
+    SDL_BlitScaled(canvas_, &from, screen_now, &board);
+    SDL_Rect banner{0, 0, cw, BANNER_H};
+    SDL_Rect banner_at = banner;
+    SDL_BlitSurface(canvas_, &banner, screen_now, &banner_at);
+  } else {
+    SDL_BlitSurface(canvas_, nullptr, screen_now, nullptr);
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+SDL_Surface* App::screen() {
+  return SDL_GetWindowSurface(window_);
+}
+
+void App::gather_events() {
+  SDL_PumpEvents();
+  std::optional<SDL_Event> repeat = key_repeat_.due(ticks_ms());
+  if (!repeat) return;
+  // A repeat still waiting in the queue is not joined by another: a slow pass sees one.
+  SDL_Event queued[64];
+  const int n = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+  for (int i = 0; i < n; ++i) {
+    if (queued[i].key.repeat && queued[i].key.keysym.scancode == repeat->key.keysym.scancode)
+      return;
+  }
+  pushing_repeat_ = true;
+  SDL_PushEvent(&*repeat);
+  pushing_repeat_ = false;
+}
+
+bool App::poll_event(SDL_Event& event) {
+  gather_events();
+  return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+}
+
+void App::flush_events() {
+  gather_events();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+std::string App::window_title() {
+  const char* title = SDL_GetWindowTitle(window_);
+  return title ? title : "";
+}
+
+void App::set_window_title(const std::string& title) {
+  if (title == window_title()) return;
+  SDL_SetWindowTitle(window_, title.c_str());
+  if (services_.title_changed) services_.title_changed(title);
+}
+
+void App::message_box(const std::string& text, const std::string& title) {
+  if (services_.message_box) services_.message_box(text, title);
+}
+
+std::string App::input_box(const std::string&, const std::string&, const std::string&) {
+  // The text input box is not part of this program yet: it answers as if cancelled.
+  return std::string();
+}
+
+void App::menu_line_unread(int sapi, const std::string& text) {
+  if (services_.menu_line_unread) services_.menu_line_unread(sapi, text);
+}
+
+std::int64_t App::window_handle() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info)) return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem == SDL_SYSWM_X11) return static_cast<std::int64_t>(info.info.x11.window);
+#endif
+  return 0;
+}
+
+int run_app(AppServices services) {
+  const std::string folder = services.path;
+  try {
+    App app(std::move(services));
+    return app.run();
+  } catch (const ProgramExit& exit) {
+    return exit.status;
+  } catch (...) {
+    append_crash_report(folder, describe_current_error("the program's start", ""));
+    return 1;
+  }
+}

@@ -1,0 +1,188 @@
+#include "main/app.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "canvas/zoom.h"
+#include "game/game.h"
+#include "game/program_exit.h"
+#include "game/testing/fake_clock.h"
+#include "retrokit/errors.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingVoice : public Voice {
+ public:
+  explicit RecordingVoice(std::vector<std::string>& out) : out_(out) {}
+  void speak(const std::string& text) override {
+    if (!text.empty()) out_.push_back("SAY 0 " + text);
+  }
+  int rate() const override { return 0; }
+  void set_rate(int) override {}
+  void set_volume(int) override {}
+
+ private:
+  std::vector<std::string>& out_;
+};
+
+// The real App and main loop, headless, on a fake clock, with a recording voice.
+struct HeadlessApp {
+  fs::path folder;
+  std::vector<std::string> heard;
+  FakeClock* clock = nullptr;
+  std::unique_ptr<App> app;
+
+  HeadlessApp() {
+    std::string tmpl = (fs::temp_directory_path() / "tidewrack2-app-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a test folder");
+    folder = tmpl;
+    AppServices services;
+    services.path = folder.string();
+    auto fake = std::make_unique<FakeClock>();
+    clock = fake.get();
+    services.clock = std::move(fake);
+    services.make_speech = [this] {
+      return std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(heard), nullptr);
+    };
+    app = std::make_unique<App>(std::move(services));
+  }
+  ~HeadlessApp() {
+    app.reset();
+    fs::remove_all(folder);
+  }
+  std::string crashlog() const {
+    std::ifstream in(folder / "crashlog.txt", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  App* operator->() { return app.get(); }
+};
+
+Uint32 pixel(SDL_Surface* s, int x, int y) {
+  return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch +
+                                          x * s->format->BytesPerPixel);
+}
+
+void fill(SDL_Surface* s, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+  SDL_Rect rect{x, y, w, h};
+  SDL_FillRect(s, &rect, SDL_MapRGB(s->format, r, g, b));
+}
+
+TEST(App, OpensItsWindowAndRunsTheMainLoopUntilClosed) {
+  HeadlessApp a;
+  SDL_DisplayMode desktop{};
+  SDL_GetDesktopDisplayMode(0, &desktop);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(a->window(), &w, &h);
+  EXPECT_EQ(w, desktop.w);
+  EXPECT_EQ(h, desktop.h - 80);
+  EXPECT_EQ(a->window_title(), "Tidewrack 2");
+  EXPECT_EQ(a->canvas()->w, w);
+  EXPECT_EQ(pixel(a->canvas(), w - 1, h - 1), SDL_MapRGB(a->canvas()->format, 6, 6, 6));
+
+  // The close request comes after three frames; each frame waits out its sixtieth of a second.
+  int sleeps = 0;
+  a.clock->on_sleep = [&] {
+    if (++sleeps == 3) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  };
+  EXPECT_EQ(a->run(), 0);
+  EXPECT_EQ(a.clock->ticks_ms(), 48u);
+  EXPECT_EQ(a.crashlog(), "");
+}
+
+TEST(App, TheFirewallLogsEveryErrorAnnouncesTheFirstAndPlayGoesOn) {
+  HeadlessApp a;
+  a->guard("form_keydown", [] { throw retrokit::IndexError("list index out of range"); });
+  a->guard("form_resize", [] { throw std::runtime_error("resize failed"); });
+  EXPECT_EQ(a.heard, (std::vector<std::string>{"SAY 0 " + std::string(App::kCrashNotice)}));
+  const std::string log = a.crashlog();
+  EXPECT_NE(log.find("retrokit::IndexError: list index out of range\r\n  in form_keydown\r\n"),
+            std::string::npos);
+  EXPECT_NE(log.find("resize failed\r\n  in form_resize\r\n"), std::string::npos);
+
+  // The loop goes on: the next pass runs and presents.
+  EXPECT_EQ(a->run_pass(), std::nullopt);
+}
+
+TEST(App, LeavingOnPurposePassesThroughTheFirewallWithItsStatus) {
+  HeadlessApp a;
+  try {
+    a->guard("form_keydown", [] { throw ProgramExit(3); });
+    FAIL() << "ProgramExit was swallowed";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.status, 3);
+  }
+  EXPECT_EQ(a.crashlog(), "");
+  EXPECT_TRUE(a.heard.empty());
+}
+
+TEST(App, TheCanvasFollowsAResizeThatAWaitTookFromTheQueue) {
+  HeadlessApp a;
+  SDL_Surface* old = a->canvas();
+  const int old_w = old->w, old_h = old->h;
+  fill(old, 10, 10, 5, 5, 200, 100, 50);
+
+  SDL_SetWindowSize(a->window(), old_w + 200, old_h + 100);
+  // A wait of the game drops every event it does not use, the resize among them.
+  a->flush_events();
+  SDL_Event e;
+  EXPECT_FALSE(a->poll_event(e));
+  a->present();
+
+  SDL_Surface* now = a->canvas();
+  ASSERT_EQ(now->w, old_w + 200);
+  ASSERT_EQ(now->h, old_h + 100);
+  EXPECT_EQ(pixel(now, 12, 12), SDL_MapRGB(now->format, 200, 100, 50));
+  EXPECT_EQ(pixel(now, old_w + 100, old_h + 50), SDL_MapRGB(now->format, 6, 6, 6));
+  EXPECT_EQ(a->run_pass(), std::nullopt);
+
+  // A smaller window cuts the picture off at the right and bottom.
+  SDL_SetWindowSize(a->window(), 100, 60);
+  EXPECT_EQ(a->run_pass(), std::nullopt);
+  EXPECT_EQ(a->canvas()->w, 100);
+  EXPECT_EQ(a->canvas()->h, 60);
+  EXPECT_EQ(pixel(a->canvas(), 12, 12), SDL_MapRGB(a->canvas()->format, 200, 100, 50));
+}
+
+TEST(App, PresentMagnifiesTheCursorsRegionBelowAnUnscaledBanner) {
+  HeadlessApp a;
+  SDL_SetWindowSize(a->window(), 1920, 1000);
+  a->run_pass();
+  SDL_Surface* canvas = a->canvas();
+  ASSERT_EQ(canvas->w, 1920);
+  fill(canvas, 0, 0, 1920, BANNER_H, 0, 0, 255);  // the banner strip
+  fill(canvas, 912, 472, 1, 1, 255, 0, 0);        // the centre of cell (5, 5) in mode 2
+
+  Game& g = a->game();
+  g.graphics = 2;
+  g.selecteda = 5;
+  g.selectedb = 5;
+  g.zoomlevel = 3;
+  g.plots = 0;
+  a->present();
+  SDL_Surface* screen = a->screen();
+  // No land yet: the canvas is shown as it is.
+  EXPECT_EQ(pixel(screen, 912, 472), SDL_MapRGB(screen->format, 255, 0, 0));
+  EXPECT_NE(pixel(screen, 913, 473), SDL_MapRGB(screen->format, 255, 0, 0));
+
+  g.plots = 1;
+  a->present();
+  // Level 3 shows (612, 322, 600, 300) stretched 3.2 times over the board area, so the one red
+  // pixel at canvas (912, 472) covers window pixels from (960, 520) on.
+  EXPECT_EQ(pixel(screen, 961, 521), SDL_MapRGB(screen->format, 255, 0, 0));
+  EXPECT_EQ(pixel(screen, 912, 472), SDL_MapRGB(screen->format, 6, 6, 6));
+  EXPECT_EQ(pixel(screen, 5, 5), SDL_MapRGB(screen->format, 0, 0, 255));
+  EXPECT_EQ(pixel(screen, 5, BANNER_H), SDL_MapRGB(screen->format, 6, 6, 6));
+}
+
+}  // namespace
