@@ -46,6 +46,10 @@ App::App(AppServices services)
     : services_(std::move(services)),
       key_repeat_(keyboard_repeat_settings()),
       crash_log_(services_.path) {
+  // The canvas is drawn in memory; copying it to the window needs no 3D renderer, which on a
+  // machine without graphics hardware costs more than half a core at 60 frames a second.
+  // The environment variable of the same name still decides when it is set.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw std::runtime_error(std::string("window library: ") + SDL_GetError());
   if (TTF_Init() != 0) throw std::runtime_error(std::string("text renderer: ") + TTF_GetError());
