@@ -35,7 +35,7 @@ TEST_F(TakeJob, RecordsTheCellSetsTheTimeAndConsumes) {
   EXPECT_EQ(g->gold[1], 200);
   EXPECT_EQ(g->energy[1], 47 - 5);
   EXPECT_EQ(g->hasitem(1, "ROCK"), 5) << "a count after n gives instead of taking";
-  EXPECT_EQ(g->hasitem(1, "OFFLINE"), 0);
+  EXPECT_EQ(g->items, 1) << "conditions take nothing from the store";
   EXPECT_EQ(g->tasktime[3], 15);
   EXPECT_EQ(g->tasks, 3);
 }

@@ -78,6 +78,23 @@ class PlotsMixin {
   // Fills the player's three quest slots afresh.
   void assign_new_quests(const Num& player = 1);
 
+  // --- Land affairs that finishing a task hands over to ----------------------------------------
+  // Ends raid task slot t and returns the text spoken for it.
+  std::string attack_complete(const Num& t);
+  // Ends cart task slot t, bringing its worker home, and returns the text spoken for it.
+  std::string cart_complete(const Num& t);
+  // Ends settling task slot t with a new land for the task's owner.
+  void settle_complete(const Num& t);
+  // A quest reward tempm gained on land t.
+  void quest_additem(const Num& t, const std::string& tempm, const Num& temp);
+  // temp raised by one for each tag + v + "]" of the task's land whose roll from 1 to 100 is
+  // v or less.
+  Num bonus_extra_yield(const Num& t, const std::string& tag, const Num& temp);
+  // Coins from the camp tags of the task's land for its owner.
+  void bonus_camp_gold(const Num& t);
+  // Counts amount tempamount of item tempm towards its achievement.
+  void achievements(const Num& z, const std::string& tempm, const Num& tempamount);
+
   // --- Growth and idle workers ----------------------------------------------------------------
   void plotgrowth_server(const Num& t, const Num& temptime = 1);
   void tick_growth();

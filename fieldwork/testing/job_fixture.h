@@ -9,6 +9,7 @@
 #include "game/testing/headless_game.h"
 #include "retrokit/numbers.h"
 #include "retrokit/random.h"
+#include "retrokit/testing_num.h"
 
 class JobFixture : public ::testing::Test {
  protected:
