@@ -40,8 +40,12 @@ std::string printable(const char* typed) {
 }
 
 // Every event waiting now, at once: those after a key that ends the box are lost with it.
-std::vector<SDL_Event> take_pending_events() {
-  SDL_PumpEvents();
+std::vector<SDL_Event> take_pending_events(const std::function<void()>& gather) {
+  if (gather) {
+    gather();
+  } else {
+    SDL_PumpEvents();
+  }
   std::vector<SDL_Event> events;
   SDL_Event batch[64];
   int n;
@@ -113,9 +117,12 @@ std::string InputBox::run(const std::string& prompt, const std::string& /*title*
 
   // Text that arrives before any key press in the box was typed by the key that opened it.
   bool key_pressed = false;
-  Uint32 next_frame = SDL_GetTicks();
+  const auto ticks = [this]() -> std::uint64_t {
+    return waits_.ticks_ms ? waits_.ticks_ms() : SDL_GetTicks64();
+  };
+  std::uint64_t next_frame = ticks();
   for (;;) {
-    for (SDL_Event& event : take_pending_events()) {
+    for (SDL_Event& event : take_pending_events(waits_.gather_events)) {
       if (event.type == SDL_QUIT) {
         // The main loop shuts down; the box's picture stays until it presents again.
         SDL_PushEvent(&event);
@@ -149,11 +156,13 @@ std::string InputBox::run(const std::string& prompt, const std::string& /*title*
       draw(prompt, text);
     }
     next_frame += FRAME_MS;
-    const Uint32 now = SDL_GetTicks();
-    if (SDL_TICKS_PASSED(now, next_frame)) {
+    const std::uint64_t now = ticks();
+    if (now >= next_frame) {
       next_frame = now;
+    } else if (waits_.sleep_ms) {
+      waits_.sleep_ms(static_cast<int>(next_frame - now));
     } else {
-      SDL_Delay(next_frame - now);
+      SDL_Delay(static_cast<Uint32>(next_frame - now));
     }
   }
 }

@@ -2,6 +2,7 @@
 // InputBox: a one-line text entry drawn over the game window, for a player who listens: the
 // prompt, every typed character and every deletion are spoken. The one-second tick goes on
 // through the pump while the box waits.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,15 @@ class InputBox {
   InputBox(const InputBox&) = delete;
   InputBox& operator=(const InputBox&) = delete;
 
+  // The clock and the event pump the box waits with: the host's, so that a held key repeats
+  // and a test's fake clock runs the box. Each one left empty is the window library's own.
+  struct Waits {
+    std::function<std::uint64_t()> ticks_ms;
+    std::function<void(int)> sleep_ms;
+    std::function<void()> gather_events;
+  };
+  void set_waits(Waits waits) { waits_ = std::move(waits); }
+
   // The entry on Return or keypad Enter; the empty text on Escape or a close request (which is
   // put back on the event queue for the main loop). title is neither shown nor spoken.
   std::string run(const std::string& prompt, const std::string& title = "",
@@ -40,4 +50,5 @@ class InputBox {
   TTF_Font* own_font_ = nullptr;
   bool own_ttf_ = false;
   SDL_Surface* background_ = nullptr;
+  Waits waits_;
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "canvas/zoom.h"
+#include "dialogs/input_box.h"
 #include "game/game.h"
 #include "game/program_exit.h"
 #include "scancodes/key_table.h"
@@ -266,12 +267,16 @@ void App::set_window_title(const std::string& title) {
 }
 
 void App::message_box(const std::string& text, const std::string& title) {
-  if (services_.message_box) services_.message_box(text, title);
+  if (!services_.message_box) return;
+  services_.message_box(text, title, [this](const std::string& said) { speech_->say(said); });
 }
 
-std::string App::input_box(const std::string&, const std::string&, const std::string&) {
-  // The text input box is not part of this program yet: it answers as if cancelled.
-  return std::string();
+std::string App::input_box(const std::string& prompt, const std::string& title,
+                           const std::string& default_text) {
+  InputBox box(window_, [this](const std::string& text) { game_->sayit(text); });
+  box.set_waits({[this] { return ticks_ms(); }, [this](int ms) { sleep_ms(ms); },
+                 [this] { gather_events(); }});
+  return box.run(prompt, title, default_text, [this] { pump_timers(); });
 }
 
 void App::menu_line_unread(int sapi, const std::string& text) {

@@ -18,8 +18,10 @@ struct AppServices {
   std::function<std::unique_ptr<SpeechEngine>()> make_speech;
   // Where sounds and music go; none keeps the audio module's own output.
   std::unique_ptr<AudioOutput> audio;
-  // The native blocking message box (text, title).
-  std::function<void(const std::string&, const std::string&)> message_box;
+  // The native blocking message box (text, title), and how to speak its text.
+  std::function<void(const std::string&, const std::string&,
+                     const std::function<void(const std::string&)>&)>
+      message_box;
   // Told of every change of the window title; may be empty.
   std::function<void(const std::string&)> title_changed;
   // Told of every menu line that is shown but left unread (sapi, text); may be empty.

@@ -185,4 +185,26 @@ TEST(App, PresentMagnifiesTheCursorsRegionBelowAnUnscaledBanner) {
   EXPECT_EQ(pixel(screen, 5, BANNER_H), SDL_MapRGB(screen->format, 6, 6, 6));
 }
 
+TEST(App, TheInputBoxWaitsOnTheHostsClockAndSpeaksThroughTheGame) {
+  HeadlessApp a;
+  std::uint64_t ticks_seen = 0;
+  int sleeps = 0;
+  a.clock->on_sleep = [&] {
+    if (++sleeps != 3) return;
+    ticks_seen = a.clock->ticks_ms();
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = SDLK_h;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.text[0] = 'h';
+    SDL_Event enter = down;
+    enter.key.keysym.sym = SDLK_RETURN;
+    for (SDL_Event* e : {&down, &text, &enter}) SDL_PushEvent(e);
+  };
+  EXPECT_EQ(a->input_box("Name your land.", "", ""), "h");
+  EXPECT_GT(ticks_seen, 0u);
+  EXPECT_EQ(a.heard, (std::vector<std::string>{"SAY 0 Name your land.", "SAY 0 h"}));
+}
+
 }  // namespace

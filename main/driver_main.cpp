@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
     });
   };
   services.audio = std::make_unique<PrintingAudio>();
-  services.message_box = [](const std::string& text, const std::string& title) {
+  services.message_box = [](const std::string& text, const std::string& title,
+                            const std::function<void(const std::string&)>&) {
     emit("MSGBOX " + text + " | " + title);
   };
   services.title_changed = [](const std::string& title) { emit("TITLE " + title); };

@@ -1,10 +1,10 @@
-#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include "dialogs/message_box.h"
 #include "main/app_services.h"
 #include "retrokit/random.h"
 #include "speech/system_speech.h"
@@ -46,8 +46,9 @@ AppServices system_services() {
   services.path = app_path();
   services.clock = std::make_unique<SystemClock>();
   services.make_speech = [] { return make_system_speech_engine(); };
-  services.message_box = [](const std::string& text, const std::string& title) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+  services.message_box = [](const std::string& text, const std::string& title,
+                            const std::function<void(const std::string&)>& say) {
+    msgbox(text, title, say);
   };
   return services;
 }
