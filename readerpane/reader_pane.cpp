@@ -134,11 +134,22 @@ int ReaderPane::text_width(const std::u32string& text) const {
 void ReaderPane::modal_loop() {
   while (!closed_) {
     SDL_Event event;
-    while (!closed_ && SDL_PollEvent(&event)) handle(event);
+    if (waits_.gather_events) {
+      waits_.gather_events();
+      while (!closed_ &&
+             SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        handle(event);
+    } else {
+      while (!closed_ && SDL_PollEvent(&event)) handle(event);
+    }
     if (pump_) pump_();
     // Whatever the tick drew in the window meanwhile is covered again.
     present();
-    SDL_WaitEventTimeout(nullptr, WAIT_MS);
+    if (waits_.sleep_ms) {
+      waits_.sleep_ms(static_cast<int>(WAIT_MS));
+    } else {
+      SDL_WaitEventTimeout(nullptr, WAIT_MS);
+    }
   }
 }
 

@@ -30,6 +30,14 @@ class ReaderPane {
   ReaderPane(const ReaderPane&) = delete;
   ReaderPane& operator=(const ReaderPane&) = delete;
 
+  // The clock and the event pump the window waits with: the host's, so that a test's fake
+  // clock runs it and a held key repeats. Each one left empty is the window library's own.
+  struct Waits {
+    std::function<void(int)> sleep_ms;
+    std::function<void()> gather_events;
+  };
+  void set_waits(Waits waits) { waits_ = std::move(waits); }
+
   // Whether there is a game window to show the text in.
   bool available() const;
 
@@ -92,5 +100,6 @@ class ReaderPane {
 
   // Window events that belong to the main loop once the showing is over.
   std::optional<SDL_Event> kept_quit_;
+  Waits waits_;
   std::optional<SDL_Event> kept_resize_;
 };

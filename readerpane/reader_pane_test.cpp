@@ -247,3 +247,23 @@ TEST_F(ReaderPaneTest, DrawsYellowTextOnBlackAndRewrapsOnResize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReaderPaneTest, WaitsOnTheHostsClockAndEventPumpWhenGiven) {
+  auto pane = make();
+  int sleeps = 0, gathers = 0, slept_ms = 0;
+  pane->set_waits({[&](int ms) {
+                     ++sleeps;
+                     slept_ms += ms;
+                     if (sleeps == 2) push_key(SDLK_ESCAPE);
+                   },
+                   [&] { ++gathers; }});
+  EXPECT_TRUE(pane->show(TOPIC, "Help", false));
+  // Escape came with the second sleep; the third pass took it.
+  EXPECT_EQ(gathers, 3);
+  EXPECT_EQ(sleeps, 3);
+  EXPECT_GT(slept_ms, 0);
+}
+
+}  // namespace
