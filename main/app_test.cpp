@@ -86,22 +86,25 @@ TEST(App, OpensItsWindowAndRunsTheMainLoopUntilClosed) {
   EXPECT_EQ(a->canvas()->w, w);
   EXPECT_EQ(pixel(a->canvas(), w - 1, h - 1), SDL_MapRGB(a->canvas()->format, 6, 6, 6));
 
-  // The close request comes after three frames; each frame waits out its sixtieth of a second.
-  int sleeps = 0;
+  // Each pass of the loop waits out its sixtieth of a second.
+  for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(a->run_pass(), std::nullopt);
+  EXPECT_EQ(a.clock->ticks_ms(), 48u);
+
+  // Start-up, then the loop until the window is asked to close.
   a.clock->on_sleep = [&] {
-    if (++sleeps == 3) {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    a.clock->on_sleep = nullptr;
   };
   EXPECT_EQ(a->run(), 0);
-  EXPECT_EQ(a.clock->ticks_ms(), 48u);
   EXPECT_EQ(a.crashlog(), "");
 }
 
 TEST(App, TheFirewallLogsEveryErrorAnnouncesTheFirstAndPlayGoesOn) {
   HeadlessApp a;
+  a->game().form_load();
+  a.heard.clear();
   a->guard("form_keydown", [] { throw retrokit::IndexError("list index out of range"); });
   a->guard("form_resize", [] { throw std::runtime_error("resize failed"); });
   EXPECT_EQ(a.heard, (std::vector<std::string>{"SAY 0 " + std::string(App::kCrashNotice)}));
@@ -148,10 +151,11 @@ TEST(App, TheCanvasFollowsAResizeThatAWaitTookFromTheQueue) {
 
   // A smaller window cuts the picture off at the right and bottom.
   SDL_SetWindowSize(a->window(), 100, 60);
-  EXPECT_EQ(a->run_pass(), std::nullopt);
+  a->present();
   EXPECT_EQ(a->canvas()->w, 100);
   EXPECT_EQ(a->canvas()->h, 60);
   EXPECT_EQ(pixel(a->canvas(), 12, 12), SDL_MapRGB(a->canvas()->format, 200, 100, 50));
+  EXPECT_EQ(a->run_pass(), std::nullopt);
 }
 
 TEST(App, PresentMagnifiesTheCursorsRegionBelowAnUnscaledBanner) {
@@ -187,6 +191,8 @@ TEST(App, PresentMagnifiesTheCursorsRegionBelowAnUnscaledBanner) {
 
 TEST(App, TheInputBoxWaitsOnTheHostsClockAndSpeaksThroughTheGame) {
   HeadlessApp a;
+  a->game().form_load();
+  a.heard.clear();
   std::uint64_t ticks_seen = 0;
   int sleeps = 0;
   a.clock->on_sleep = [&] {
