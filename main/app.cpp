@@ -196,7 +196,7 @@ void App::pump_timers() {
 }
 
 void App::fire_tick() {
-  // The game's one-second tick is called from here once the game has one.
+  game_->timer1_timer();
 }
 
 void App::present() {
