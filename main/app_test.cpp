@@ -101,6 +101,30 @@ TEST(App, OpensItsWindowAndRunsTheMainLoopUntilClosed) {
   EXPECT_EQ(a.crashlog(), "");
 }
 
+TEST(App, TheMainLoopFiresTheGamesTickOncePerSecond) {
+  HeadlessApp a;
+  // While the title track plays, each tick only counts its seconds down.
+  a->game().introsound = 10;
+  // The pump of the 63rd pass comes at 992 ms, too early; the 64th one's at 1008 fires.
+  for (int pass = 0; pass < 63; ++pass) a->run_pass();
+  EXPECT_EQ(a->game().introsound, 10);
+  a->run_pass();
+  EXPECT_EQ(a->game().introsound, 9);
+  // A stall of five seconds gives one tick, not five, and the next comes a second later.
+  a.clock->advance(5000);
+  const std::uint64_t stalled_at = a.clock->ticks_ms();
+  a->run_pass();
+  EXPECT_EQ(a->game().introsound, 8);
+  std::uint64_t pumped_at = 0;
+  while (a->game().introsound == 8) {
+    pumped_at = a.clock->ticks_ms();
+    a->run_pass();
+  }
+  EXPECT_EQ(a->game().introsound, 7);
+  EXPECT_GE(pumped_at - stalled_at, 1000u);
+  EXPECT_LT(pumped_at - stalled_at, 1016u);
+}
+
 TEST(App, TheFirewallLogsEveryErrorAnnouncesTheFirstAndPlayGoesOn) {
   HeadlessApp a;
   a->game().form_load();
