@@ -2,7 +2,9 @@
 // AudioMixin: sound and music. Sounds are one-shot and overlap; music is one track at a time,
 // looping, or played once for the title and story tracks that the game waits out. What is
 // heard goes through an AudioOutput, so the game plays, and is tested, without a sound card.
+// A missing file is silent and noted once in the debug log; sound never fails play.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ struct MusicPlayer {
 class SoundBuffer {
  public:
   explicit SoundBuffer(AudioMixin& owner) : owner_(&owner) {}
-  // Ends the track early; a track already over is left alone.
+  // Ends the title or story track early; any other music plays on.
   void Stop();
 
  private:
@@ -36,33 +38,40 @@ class AudioMixin {
   AudioMixin();
   ~AudioMixin();
 
+  // The music folder, under the program folder; the title and story tracks are named from it
+  // as "/../menu/title.mp3", so they live in the folder "menu" beside it.
+  static constexpr const char* MUSIC_FOLDER = "music";
+
   std::vector<SoundBuffer> m_dsbuffer;
   std::unique_ptr<MusicPlayer> music;
   // Held for callers that expect it; no code reads it.
   retrokit::Value snd;
 
   // Starts the output for the program folder (the SDL mixer unless another output was set)
-  // and makes the music player. Throws when the output cannot start; play then stays silent.
+  // and makes the music player. Throws retrokit::Error when there is no audio device; the
+  // game then stays silent.
   void audio_init(const std::string& folder);
   // Replaces the output; the shared test fixture records what would be heard.
   void set_audio_output(std::unique_ptr<AudioOutput> output);
   AudioOutput* audio_output() { return audio_output_.get(); }
 
-  // A one-shot sound, as the game writes its path. Loudness is in hundredths of a decibel
-  // (0 full, negative quieter); position runs from -10000 (left only) to 10000 (right only),
-  // also in hundredths of a decibel taken off the other side.
+  // A one-shot sound, its path as the game writes it. Loudness is in hundredths of a decibel
+  // (0 full, negative quieter); the position too, taken off the far side: negative is further
+  // left, positive further right. The four-value form ignores its last value.
   void makesound(const std::string& path);
   void makesound(const std::string& path, const retrokit::Num& loudness,
                  const retrokit::Num& position);
   void makesound(const std::string& path, const retrokit::Num& loudness,
                  const retrokit::Num& position, const retrokit::Num& unused);
-  // Starts a track from the music folder; with 100 it plays once and is the intro sound.
+  // Starts a track of the music folder, looping; with 100 it plays once and is the track
+  // that item 0 of m_dsbuffer stops.
   void newsong(const std::string& name, const retrokit::Num& once = 0);
-  // Keeps the loaded track going (started again when it has run out).
+  // Starts the looping track again when it has run out.
   void mp3loop(const retrokit::Num& unused);
-  // Music volume in hundredths of a decibel: 0 full, -5000 silent.
+  // Music loudness in hundredths of a decibel: 0 full, -5000 and below silent.
   void mp3setvolume(const retrokit::Num& unused, const retrokit::Num& volume);
-  // The sound of the cell at column a, row b of the land shown, in layer c.
+  // The sound of a cell: "sounds/terrain/tile<kind>.wav" on the surface (layer 1) and
+  // "sounds/terrain/dirt<kind>.wav" underground, kind being the whole part of its tile code.
   void playtile(const retrokit::Num& land, const retrokit::Num& a, const retrokit::Num& b,
                 const retrokit::Num& c);
 
@@ -72,6 +81,12 @@ class AudioMixin {
 
  private:
   friend class SoundBuffer;
+  std::string _audio_file(const std::string& written);
+  double _music_loudness(double hundredths_db) const;
+
   std::unique_ptr<AudioOutput> audio_output_;
   std::string audio_folder_;
+  // The output's own state: the track played once, and the files already noted as missing.
+  bool once_song_ = false;
+  std::set<std::string> missing_noted_;
 };

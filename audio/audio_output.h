@@ -1,20 +1,21 @@
 #pragma once
-// AudioOutput: where sound and music go. The game names files as it writes them; the
-// output gets both that name and the file found for it ("" when there is none).
+// AudioOutput: where sound and music go. The game names every file as it writes it; the
+// output is handed both that name and the file found for it ("" when there is none), so a
+// player's sound tree plays whatever its letter case, and a test can hear what was asked for.
 #include <string>
 
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
-  // Starts the output device; false when there is none.
+  // Starts the output device; false, with a description in error, when there is none.
   virtual bool open(std::string& error) = 0;
-  // One sound, overlapping any others. volume 0..1 per side.
+  // One sound that overlaps any others; left and right are loudness factors from 0 to 1.
   virtual void play_sound(const std::string& written, const std::string& file, double left,
                           double right) = 0;
-  // Replaces the current track; loops until stopped unless once.
+  // Replaces the current track; it loops until stopped unless once is set.
   virtual void play_song(const std::string& name, const std::string& file, bool once) = 0;
   virtual void stop_song() = 0;
   virtual bool song_playing() = 0;
-  // 0..1.
+  // Loudness factor of the music, 0 to 1.
   virtual void set_song_volume(double volume) = 0;
 };

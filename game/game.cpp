@@ -27,6 +27,7 @@ Game::Game(GameHost& host)
       app(host.path()),
       speech(&host.speech()),
       form([this] { return application->canvas(); }) {
+  storylabel._show = [this](const std::string& text) { _show_storylabel(text); };
   init_state();
   init_plots_state();
   // The state tables hold other start values for these two.
@@ -34,7 +35,9 @@ Game::Game(GameHost& host)
   onlinesettings = 0;
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  _release_instance_lock();
+}
 
 std::string Game::caption() {
   return application->window_title();

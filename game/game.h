@@ -28,6 +28,7 @@
 
 class SpeechEngine;
 struct SDL_Surface;
+union SDL_Event;
 
 inline const char* const VERSION = "2.8e";
 
@@ -82,6 +83,10 @@ class Game : public StateMixin,
   retrokit::Num totalfinished;
   retrokit::Num enablesapi;
   retrokit::Num jaws;
+  // Settings that start-up gives their defaults before the settings file is read.
+  retrokit::Num mutemusic;
+  retrokit::Num musicvolume;
+  retrokit::Num difficulty;
   // The sprite sheet, loaded by start-up.
   SurfacePtr data;
   bool timer1_enabled = true;
@@ -155,7 +160,13 @@ class Game : public StateMixin,
                        const retrokit::Value& default_text = "");
 
  private:
-  // The open lock file that keeps a second copy of the game from starting; -1 when none.
+  // Every event waiting in the host's queue, oldest first, taken out.
+  std::vector<SDL_Event> _take_events();
+  // Takes the lock file of the program folder for as long as this object lives; false when
+  // another running copy of the game holds it.
+  bool _take_instance_lock();
+  void _release_instance_lock();
+  // The open lock file; -1 when none.
   int _instance_lock = -1;
 };
 

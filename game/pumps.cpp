@@ -1,10 +1,72 @@
-#include "game/game.h"
+// The game's own pumps, which keep the window alive while code runs inside one key event,
+// and the glue between the story label and the reading window.
+#include <SDL.h>
 
-void Game::doevents() {}
-void Game::hold(const retrokit::Num&) {}
+#include <exception>
+
+#include "game/game.h"
+#include "retrokit/text.h"
+#include "speech/speech_engine.h"
+
+void Game::doevents() {
+  application->gather_events();
+  application->present();
+  application->pump_timers();
+}
+
+// No tick runs here: a pause stops the clock of the game.
+void Game::hold(const retrokit::Num& seconds) {
+  const double deadline =
+      static_cast<double>(application->ticks_ms()) + seconds.dbl() * 1000.0;
+  while (static_cast<double>(application->ticks_ms()) < deadline) {
+    application->gather_events();
+    application->present();
+    application->sleep_ms(10);
+  }
+}
+
+std::vector<SDL_Event> Game::_take_events() {
+  std::vector<SDL_Event> events;
+  SDL_Event event;
+  while (application->poll_event(event)) events.push_back(event);
+  return events;
+}
+
 std::optional<std::int64_t> Game::_game_hwnd() {
+  try {
+    const std::int64_t handle = application->window_handle();
+    if (handle != 0) return handle;
+  } catch (const std::exception&) {
+  }
   return std::nullopt;
 }
-void Game::_story_say(const retrokit::Value&) {}
-void Game::_show_storylabel(const retrokit::Value&) {}
-void Game::_storylabel_closed() {}
+
+void Game::_story_say(const retrokit::Value& text) {
+  const std::string said = retrokit::plain_text(text);
+  if (enablesapi == 1 && speech->tts()) {
+    speech->mode = SpeechEngine::VOICE;
+    speech->say(said);
+  } else {
+    set_caption(said);
+  }
+}
+
+// The reading window is not part of the game yet, so the story is spoken instead, as it is
+// whenever the window cannot open.
+void Game::_show_storylabel(const retrokit::Value& text) {
+  const std::string shown = retrokit::plain_text(text);
+  if (shown.empty()) return;
+  storylabel.visible = false;
+  sayit(shown, 1);
+}
+
+void Game::_storylabel_closed() {
+  storylabel.visible = false;
+  try {
+    speech->silence();
+  } catch (const std::exception&) {
+  }
+  makesound(app + "/sounds/Menu/previous.wav", 0, 0);
+  // Keys pressed while the window was open were meant for it, not for the game.
+  application->flush_events();
+}

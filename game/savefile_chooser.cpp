@@ -1,9 +1,161 @@
+// The saved-game chooser: the saved games of the program folder read out newest first, walked
+// with the arrow keys.
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
 #include "game/game.h"
+#include "retrokit/cp1252.h"
+#include "retrokit/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t MAX_SAVE_BYTES = 5242880;
+const char* const TYPE_PROMPT = "Enter the file name to load, or leave blank to cancel.";
+
+// The extension with its point, or "" when the name has none: a point with nothing but
+// points before it starts no extension.
+std::string extension_of(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return "";
+  if (name.find_first_not_of('.') >= dot) return "";
+  return name.substr(dot);
+}
+
+std::string first_line(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw fs::filesystem_error("cannot open", path, std::make_error_code(std::errc::io_error));
+  std::string bytes;
+  char c;
+  while (in.get(c) && c != '\r' && c != '\n') bytes += c;
+  if (in.bad())
+    throw fs::filesystem_error("cannot read", path, std::make_error_code(std::errc::io_error));
+  std::string line = retrokit::cp1252_decode(bytes);
+  const char* blanks = " \t\r\n\v\f";
+  const std::size_t start = line.find_first_not_of(blanks);
+  if (start == std::string::npos) return "";
+  return line.substr(start, line.find_last_not_of(blanks) - start + 1);
+}
+
+double modification_time(const fs::path& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0)
+    throw fs::filesystem_error("cannot stat", path, std::error_code(errno, std::generic_category()));
+  return static_cast<double>(st.st_mtim.tv_sec) + st.st_mtim.tv_nsec / 1e9;
+}
+
+// "%B %d, %I:%M %p" in English, whatever the locale of the system.
+std::string spoken_time(double mtime) {
+  static const char* const MONTHS[] = {"January", "February", "March",     "April",
+                                       "May",     "June",     "July",      "August",
+                                       "September", "October", "November", "December"};
+  const std::time_t seconds = static_cast<std::time_t>(mtime);
+  std::tm t{};
+  localtime_r(&seconds, &t);
+  const int hour12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%s %02d, %02d:%02d %s", MONTHS[t.tm_mon], t.tm_mday,
+                hour12, t.tm_min, t.tm_hour < 12 ? "AM" : "PM");
+  return buffer;
+}
+
+}  // namespace
 
 std::vector<Game::SaveFileEntry> Game::list_savefiles() {
-  return {};
+  std::vector<SaveFileEntry> entries;
+  std::error_code ec;
+  fs::directory_iterator it(app, ec);
+  if (ec) return entries;
+  for (fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    const fs::path path = it->path();
+    const std::string name = path.filename().string();
+    std::error_code type_ec;
+    if (!fs::is_regular_file(path, type_ec)) continue;
+    if (_NOT_SAVES.count(retrokit::lcase(extension_of(name)))) continue;
+    try {
+      if (fs::file_size(path) > MAX_SAVE_BYTES) continue;
+      if (!std::regex_match(first_line(path), _SAVE_VERSION)) continue;
+      entries.push_back({name, modification_time(path)});
+    } catch (const fs::filesystem_error&) {
+      continue;
+    }
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const SaveFileEntry& a, const SaveFileEntry& b) { return a.mtime > b.mtime; });
+  return entries;
 }
-void Game::_say_savefile(const std::string&, double) {}
+
+void Game::_say_savefile(const std::string& name, double mtime) {
+  const std::string label = name == "lastsave" ? "lastsave, auto save" : name;
+  sayit(retrokit::cat(label, ", saved ", spoken_time(mtime)), 1);
+}
+
 std::string Game::pick_savefile() {
-  return "";
+  const std::vector<SaveFileEntry> entries = list_savefiles();
+  const std::int64_t count = static_cast<std::int64_t>(entries.size());
+  if (count > 0) {
+    sayit(retrokit::cat("Choose a saved game.  ", count,
+                        " found.  Use the arrows, Enter to load, T to type a name, or Escape."));
+  } else {
+    sayit("No saved games found.  Press T to type a file name, or Escape to cancel.");
+  }
+  std::int64_t index = 0;
+  if (count > 0) _say_savefile(entries[0].name, entries[0].mtime);
+
+  std::uint64_t frame_end = application->ticks_ms();
+  while (true) {
+    for (const SDL_Event& event : _take_events()) {
+      if (event.type == SDL_QUIT) {
+        // The main loop shuts the program down, as after a close during play.
+        application->push_event(event);
+        return "";
+      }
+      if (event.type != SDL_KEYDOWN) continue;
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (key == SDLK_ESCAPE) return "";
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        if (count > 0) return entries[static_cast<std::size_t>(index)].name;
+        continue;
+      }
+      if (key == SDLK_t) {
+        if (sapi == 0) sayit(TYPE_PROMPT, 1);
+        return inputbox(TYPE_PROMPT, "Load game");
+      }
+      if (count == 0) continue;
+      std::int64_t next;
+      if (key == SDLK_UP) {
+        next = index - 1;
+      } else if (key == SDLK_DOWN) {
+        next = index + 1;
+      } else if (key == SDLK_HOME) {
+        next = 0;
+      } else if (key == SDLK_END) {
+        next = count - 1;
+      } else {
+        continue;
+      }
+      if (next < 0 || next >= count) {
+        index = ((next % count) + count) % count;
+        makesound(app + "/sounds/menu/wrapV.wav");
+      } else {
+        index = next;
+        makesound(app + "/sounds/menu/arrowV.wav");
+      }
+      const SaveFileEntry& entry = entries[static_cast<std::size_t>(index)];
+      _say_savefile(entry.name, entry.mtime);
+    }
+    application->present();
+    application->pump_timers();
+    // At most 60 passes a second.
+    const std::uint64_t now = application->ticks_ms();
+    if (now - frame_end < 16) application->sleep_ms(static_cast<int>(16 - (now - frame_end)));
+    frame_end = application->ticks_ms();
+  }
 }

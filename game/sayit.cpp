@@ -1,16 +1,72 @@
+// Message output: every message of the game passes through sayit.
 #include "game/game.h"
 #include "retrokit/text.h"
 #include "speech/speech_engine.h"
 
-void Game::sayit(const retrokit::Value& tempm, int) {
-  lastchat = retrokit::plain_text(tempm);
-  speech->mode = 0;
-  speech->say(lastchat);
+namespace {
+// The banner strip: the top of the canvas, where the last message stays in view.
+constexpr int BANNER_HEIGHT = 40;
+}  // namespace
+
+void Game::sayit(const retrokit::Value& tempm, int dontrecord) {
+  std::string text = retrokit::plain_text(tempm);
+  if (langs != 0) text = translate(text);
+  lastchat = text;
+
+  form.fore_color = form.back_color;
+  form.line_bf(0, 0, form.scalewidth(), BANNER_HEIGHT);
+  form.fore_color = KoColor(255, 255, 255);
+  form.current_x = 5;
+  form.current_y = 0;
+  form.font_size = 24;
+  form.print(text);
+  form.font_size = 12;
+
+  // A menu line while menus are voiced by recorded clips: the caller plays the clip.
+  if (dontrecord == 2 && menusettings == 0) return;
+
+  const retrokit::Num mode = sapi == 2 ? retrokit::Num(0) : sapi;
+  if (mode == 0) {
+    if (enablesapi == 1 && speech->tts()) {
+      speech->mode = SpeechEngine::VOICE;
+      speech->say(text);
+    } else {
+      set_caption(text);
+    }
+    doevents();
+  } else if (mode == 1) {
+    // A screen reader that follows the title reads only a change: the same message again is
+    // shown with a leading blank first.
+    if (caption() == text) {
+      set_caption(" " + text);
+      doevents();
+    }
+    set_caption(text);
+  } else if (mode == 3) {
+    speech->mode = SpeechEngine::SCREEN_READER;
+    speech->say(text);
+  }
 }
 
 std::string Game::translate(const retrokit::Value& tempm) {
-  return retrokit::plain_text(tempm);
+  std::string text = retrokit::plain_text(tempm);
+  if (langs == 0) return text;
+  for (std::int64_t i = 1; i <= langs.whole_value(); ++i) {
+    const std::string& phrase = lang1[i];
+    if (!phrase.empty() && retrokit::instr(text, phrase) > 0)
+      text = retrokit::replace(text, phrase, lang2[i]);
+  }
+  return text;
 }
 
-void Game::setupsapi() {}
-void Game::loadjaws() {}
+void Game::setupsapi() {
+  enablesapi = speech->tts() ? 1 : 0;
+}
+
+void Game::loadjaws() {
+  try {
+    speech->loadjaws();
+  } catch (const std::exception&) {
+  }
+  jaws = speech->jaws;
+}

@@ -1,9 +1,170 @@
+// Start-up and shut-down: the form events the host calls around its main loop.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
 #include "game/game.h"
 #include "game/program_exit.h"
+#include "game/resource_path.h"
+#include "retrokit/text.h"
+#include "speech/speech_engine.h"
 
-void Game::form_load() {}
-void Game::form_activate() {}
-void Game::_wait_intro() {}
-void Game::form_paint() {}
-void Game::form_resize() {}
-void Game::form_queryunload() {}
+namespace {
+
+// The sprite sheet's size; a blank sheet of it stands in when the file cannot be read.
+constexpr int SHEET_WIDTH = 432;
+constexpr int SHEET_HEIGHT = 1368;
+
+const char* const ALREADY_RUNNING = "This game is already running.";
+
+SDL_Surface* load_sprite_sheet(SDL_Surface* screen) {
+  SDL_Surface* loaded = IMG_Load(resource_path({"data", "sprites.png"}).c_str());
+  if (loaded && screen) {
+    SDL_Surface* converted = SDL_ConvertSurface(loaded, screen->format, 0);
+    SDL_FreeSurface(loaded);
+    loaded = converted;
+  }
+  if (loaded) return loaded;
+  const Uint32 format = screen ? screen->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* blank =
+      SDL_CreateRGBSurfaceWithFormat(0, SHEET_WIDTH, SHEET_HEIGHT, 32, format);
+  if (blank) SDL_FillRect(blank, nullptr, SDL_MapRGB(blank->format, 0, 0, 0));
+  return blank;
+}
+
+}  // namespace
+
+void Game::form_load() {
+  randomize();
+  version = VERSION;
+  form.back_color = KoColor(6, 6, 6);
+  form.cls();
+
+  // The lock comes before the debug log is emptied, so that a second start leaves the log of
+  // the running game as it was.
+  if (!_take_instance_lock()) {
+    if (speech->tts()) {
+      speech->mode = SpeechEngine::VOICE;
+      speech->say(ALREADY_RUNNING);
+    }
+    msgbox(ALREADY_RUNNING);
+    throw ProgramExit(0);
+  }
+
+  const std::string log = (std::filesystem::path(app) / "debuglog.txt").string();
+  if (std::FILE* f = std::fopen(log.c_str(), "wb")) std::fclose(f);
+  debugprint(retrokit::cat("Starting Tidewrack 2 v", version));
+
+  onlinesettings = 0;
+  mutemusic = 0;
+  musicvolume = 85;
+  difficulty = 0;
+  menusettings = 0;
+  channel = 1;
+  radiomode = 0;
+  reviewingpast = 0;
+  for (int i = 1; i <= 999; ++i) review[i] = "";
+  lands = 0;
+  enablesapi = 0;
+
+  setupsapi();
+  sapirate = 2;
+  speech->set_rate(sapirate);
+  loadjaws();
+  loadlanguagefile();
+
+  try {
+    audio_init(app);
+  } catch (const std::exception& e) {
+    debugprint(retrokit::cat("audio_init error: ", e.what()));
+  }
+
+  graphics = 2;
+  try {
+    loadprogress();
+  } catch (const std::exception& e) {
+    debugprint(retrokit::cat("loadprogress error: ", e.what()));
+  }
+  if (sapi == 2) sapi = 0;
+  if (music) {
+    music->musicvolume = musicvolume;
+    music->mutemusic = mutemusic;
+  }
+
+  data.reset(load_sprite_sheet(application->screen()));
+  jobslist();
+  set_caption(retrokit::cat("Brenwick's Tidewrack 2 (v", version, ")"));
+  if (sapi != 0 && sapi != 1 && sapi != 3) sapi = 0;
+  debugprint("Startup finished.");
+}
+
+void Game::form_activate() {
+  form.cls();
+  newsong("/../menu/title.mp3", 100);
+  introsound = 30;
+  _wait_intro();
+  newsong("menu.mp3");
+  cycletype = 1;
+  cyclechoice = 0;
+  cyclelast = 0;
+  sayit(retrokit::cat("Welcome to Tidewrack 2, version ", version, ", by Brenwick.  Main menu."));
+  storylabel.left = 0;
+  storylabel.top = 0;
+  storylabel.width = form.scalewidth();
+  storylabel.height = form.scaleheight();
+}
+
+// The clock of the game stands still here: no tick is pumped and no key reaches the game.
+void Game::_wait_intro() {
+  std::uint64_t counted = application->ticks_ms();
+  while (introsound > 0) {
+    for (const SDL_Event& event : _take_events()) {
+      if (event.type == SDL_QUIT) {
+        // Put back for the main loop, which shuts down once the rest of start-up is done; the
+        // events behind it are dropped.
+        application->push_event(event);
+        introsound = 0;
+        break;
+      }
+      if (event.type == SDL_KEYDOWN) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE)
+          introsound = 0;
+      }
+    }
+    const std::uint64_t now = application->ticks_ms();
+    if (now - counted >= 1000) {
+      counted = now;
+      introsound -= 1;
+    }
+    application->present();
+    application->sleep_ms(20);
+  }
+  try {
+    m_dsbuffer.at(0).Stop();
+  } catch (const std::exception&) {
+  }
+}
+
+void Game::form_paint() {
+  form.cls();
+  drawscreen();
+}
+
+void Game::form_resize() {
+  drawscreen();
+}
+
+void Game::form_queryunload() {
+  try {
+    autosave();
+  } catch (const std::exception&) {
+  }
+  try {
+    saveprogress();
+  } catch (const std::exception&) {
+  }
+}

@@ -38,9 +38,66 @@ HeadlessHost::HeadlessHost() {
   });
 }
 
+HeadlessHost::HeadlessHost(const std::string& shared_folder)
+    : path_(shared_folder), owns_folder_(false) {
+  speech_ = std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(transcript), [this] {
+    return std::make_unique<RecordingReader>(transcript);
+  });
+}
+
 HeadlessHost::~HeadlessHost() {
+  if (!owns_folder_) return;
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+void HeadlessHost::pump_timers() {
+  ++timer_pumps;
+  if (on_pump_timers) on_pump_timers();
+}
+
+void HeadlessHost::release_due_events() {
+  while (!scheduled.empty() && scheduled.begin()->first <= fake_clock.ticks_ms()) {
+    queue.push_back(scheduled.begin()->second);
+    scheduled.erase(scheduled.begin());
+  }
+}
+
+bool HeadlessHost::poll_event(SDL_Event& event) {
+  release_due_events();
+  if (queue.empty()) return false;
+  event = queue.front();
+  queue.pop_front();
+  return true;
+}
+
+void HeadlessHost::flush_events() {
+  release_due_events();
+  queue.clear();
+}
+
+void HeadlessHost::key_at(SDL_Keycode key, std::uint64_t at_ms) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event_at(event, at_ms);
+}
+
+void HeadlessHost::event_at(const SDL_Event& event, std::uint64_t at_ms) {
+  scheduled.emplace(at_ms, event);
+}
+
+HeadlessGame::HeadlessGame() : game(std::make_unique<Game>(host)) {
+  auto output = std::make_unique<RecordingOutput>(host.transcript);
+  audio = output.get();
+  game->set_audio_output(std::move(output));
+}
+
+HeadlessGame::HeadlessGame(const std::string& shared_folder)
+    : host(shared_folder), game(std::make_unique<Game>(host)) {
+  auto output = std::make_unique<RecordingOutput>(host.transcript);
+  audio = output.get();
+  game->set_audio_output(std::move(output));
 }
 
 void HeadlessHost::set_window_title(const std::string& title) {

@@ -1,0 +1,19 @@
+#include "audio/recording_output.h"
+
+void RecordingOutput::play_sound(const std::string& written, const std::string& file,
+                                 double left, double right) {
+  transcript_.push_back("SOUND " + written);
+  last_file = file;
+  last_left = left;
+  last_right = right;
+}
+
+void RecordingOutput::play_song(const std::string& name, const std::string&, bool once) {
+  transcript_.push_back("SONG " + name + (once ? " ONCE" : ""));
+  playing_ = true;
+}
+
+void RecordingOutput::stop_song() {
+  if (playing_) transcript_.push_back("SONG STOP");
+  playing_ = false;
+}

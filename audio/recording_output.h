@@ -1,0 +1,33 @@
+#pragma once
+// RecordingOutput: hears nothing and writes what the game asked for into a transcript, one
+// line each: "SOUND <path as the game wrote it>", "SONG <track name>" (with " ONCE" for a
+// track played once), "SONG STOP".
+#include <string>
+#include <vector>
+
+#include "audio/audio_output.h"
+
+class RecordingOutput : public AudioOutput {
+ public:
+  explicit RecordingOutput(std::vector<std::string>& transcript) : transcript_(transcript) {}
+
+  bool open(std::string&) override { return true; }
+  void play_sound(const std::string& written, const std::string& file, double left,
+                  double right) override;
+  void play_song(const std::string& name, const std::string& file, bool once) override;
+  void stop_song() override;
+  bool song_playing() override { return playing_; }
+  void set_song_volume(double volume) override { song_volume = volume; }
+
+  // The last sound's file and loudness, and the music's loudness, for tests of the mapping.
+  std::string last_file;
+  double last_left = 0;
+  double last_right = 0;
+  double song_volume = 1;
+  // A test ends the current track as if it had run out.
+  void song_ran_out() { playing_ = false; }
+
+ private:
+  std::vector<std::string>& transcript_;
+  bool playing_ = false;
+};

@@ -1,0 +1,150 @@
+// Message output by mode, and the language file that translates every message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "game/testing/headless_game.h"
+
+using retrokit::Num;
+
+namespace {
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_language(HeadlessGame& g, const std::string& bytes) {
+  std::ofstream(g->app + "/language.txt", std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST(Sayit, EachModeReachesItsOutputAndPumpsAsOftenAsItShould) {
+  struct Case {
+    int sapi;
+    bool voice;  // setupsapi found the voice
+    bool reader;  // loadjaws connected the screen reader
+    std::vector<std::string> heard;
+    int pumps;
+  };
+  const std::vector<Case> cases = {
+      {0, true, false, {"SAY 0 Hello."}, 1},
+      {2, true, false, {"SAY 0 Hello."}, 1},
+      // No voice: the title carries the message.
+      {0, false, false, {"TITLE Hello."}, 1},
+      // The title mode: a new message is set once, without a pump.
+      {1, true, false, {"TITLE Hello."}, 0},
+      {3, true, true, {"SAY 3 Hello."}, 0},
+      // The screen-reader mode without a screen reader: shown only.
+      {3, true, false, {}, 0},
+      {7, true, true, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sapi);
+    HeadlessGame g;
+    if (c.voice) g->setupsapi();
+    if (c.reader) g->loadjaws();
+    g->sapi = c.sapi;
+    g->sayit("Hello.");
+    EXPECT_EQ(g.transcript(), c.heard);
+    EXPECT_EQ(g.host.timer_pumps, c.pumps);
+    EXPECT_EQ(g->lastchat, "Hello.");
+  }
+}
+
+TEST(Sayit, TheTitleModeRepeatsAMessageWithALeadingBlankFirst) {
+  HeadlessGame g;
+  g->sapi = 1;
+  g->sayit("Wheat (mature)");
+  g->sayit("Wheat (mature)");
+  EXPECT_EQ(g.transcript(), (std::vector<std::string>{"TITLE Wheat (mature)",
+                                                      "TITLE  Wheat (mature)",
+                                                      "TITLE Wheat (mature)"}));
+  EXPECT_EQ(g.host.timer_pumps, 1);
+}
+
+TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClips) {
+  HeadlessGame g;
+  g->setupsapi();
+  g->sayit("Start a new game", 2);
+  EXPECT_TRUE(g.transcript().empty());
+  EXPECT_EQ(g.host.timer_pumps, 0);
+  EXPECT_EQ(g->lastchat, "Start a new game");
+  for (int voiced : {1, 2}) {
+    g->menusettings = voiced;
+    g->sayit("Load a game", 2);
+  }
+  // Any other second value is an ordinary message.
+  g->menusettings = 0;
+  g->sayit(42, 1);
+  EXPECT_EQ(g.transcript(), (std::vector<std::string>{"SAY 0 Load a game", "SAY 0 Load a game",
+                                                      "SAY 0 42"}));
+}
+
+TEST(Sayit, ATranslatedMessageIsWhatIsKeptAndSpoken) {
+  HeadlessGame g;
+  g->setupsapi();
+  // Windows-1252 with mixed line ends and empty lines between and inside pairs.
+  write_language(g,
+                 "Deutsch\r\n"
+                 "menu\r\nMen\xFC\r\n"
+                 "\r\n\n"
+                 "Main menu\rHauptmen\xFC\n"
+                 "Wheat\n\nWeizen\r\n"
+                 "wheat\nweizen\n");
+  g->loadlanguagefile();
+  EXPECT_EQ(g->language, "Deutsch");
+  ASSERT_EQ(g->langs, Num(4));
+  // Longest first; of equal length, the later pair first.
+  EXPECT_EQ(g->lang1[1], "Main menu");
+  EXPECT_EQ(g->lang1[2], "wheat");
+  EXPECT_EQ(g->lang1[3], "Wheat");
+  EXPECT_EQ(g->lang1[4], "menu");
+  g->sayit("Main menu.  Wheat, wheat and WHEAT.  Back to the menu.");
+  EXPECT_EQ(g->lastchat, "Hauptmenü.  Weizen, weizen and WHEAT.  Back to the Menü.");
+  EXPECT_EQ(g.transcript().back(), "SAY 0 " + g->lastchat);
+  EXPECT_EQ(read_bytes(g->app + "/debuglog.txt"),
+            "Loading language file\r\nLanguage set to Deutsch\r\n");
+}
+
+TEST(LanguageFile, OddAndEmptyFilesLeaveMessagesUntranslated) {
+  struct Case {
+    const char* bytes;  // nullptr: no file
+    std::string log;
+    std::int64_t langs;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, "Using English.\r\n", 0},
+      {"", "Loading language file\r\nLanguage set to \r\n", 0},
+      {"Francais", "Loading language file\r\nLanguage set to Francais\r\n", 0},
+      // A phrase without a translation is dropped; a line of blanks is a phrase.
+      {"Francais\nGrass\nHerbe\n\nWheat\n\n", "Loading language file\r\nLanguage set to Francais\r\n",
+       1},
+      {"X\n \nblank\n", "Loading language file\r\nLanguage set to X\r\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes ? c.bytes : "(none)");
+    HeadlessGame g;
+    if (c.bytes) write_language(g, c.bytes);
+    g->loadlanguagefile();
+    EXPECT_EQ(read_bytes(g->app + "/debuglog.txt"), c.log);
+    EXPECT_EQ(g->langs, Num(c.langs));
+  }
+}
+
+TEST(LanguageFile, StopsAtSixThousandPairsAndSaysSo) {
+  HeadlessGame g;
+  std::string bytes = "Many\r\n";
+  for (int i = 1; i <= 6001; ++i)
+    bytes += "[p" + std::to_string(i) + "]\r\n[t" + std::to_string(i) + "]\r\n";
+  write_language(g, bytes);
+  g->loadlanguagefile();
+  EXPECT_EQ(g->langs, Num(6000));
+  const std::string log = read_bytes(g->app + "/debuglog.txt");
+  EXPECT_NE(log.find("\r\nERROR in LOADLANGUAGEFILE: "), std::string::npos);
+  // The 6001st pair is the one left out.
+  EXPECT_EQ(g->translate("[p6001] [p6000]"), "[p6001] [t6000]");
+}
