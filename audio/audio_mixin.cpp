@@ -104,8 +104,8 @@ void AudioMixin::mp3setvolume(const retrokit::Num&, const retrokit::Num& volume)
   audio_output_->set_song_volume(_music_loudness(volume.dbl()));
 }
 
-void AudioMixin::playtile(const retrokit::Num& land, const retrokit::Num& a,
-                          const retrokit::Num& b, const retrokit::Num& c) {
+void AudioMixin::playtile(const retrokit::Num& land, const retrokit::Num& a, const retrokit::Num& b,
+                          const retrokit::Num& c) {
   const bool underground = c == 2;
   const retrokit::Num code = underground ? self().dirt[land][a][b] : self().tile[land][a][b];
   const std::int64_t kind = static_cast<std::int64_t>(std::floor(code.dbl()));

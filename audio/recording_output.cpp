@@ -1,7 +1,7 @@
 #include "audio/recording_output.h"
 
-void RecordingOutput::play_sound(const std::string& written, const std::string& file,
-                                 double left, double right) {
+void RecordingOutput::play_sound(const std::string& written, const std::string& file, double left,
+                                 double right) {
   transcript_.push_back("SOUND " + written);
   last_file = file;
   last_left = left;

@@ -16,8 +16,7 @@ void Game::doevents() {
 
 // No tick runs here: a pause stops the clock of the game.
 void Game::hold(const retrokit::Num& seconds) {
-  const double deadline =
-      static_cast<double>(application->ticks_ms()) + seconds.dbl() * 1000.0;
+  const double deadline = static_cast<double>(application->ticks_ms()) + seconds.dbl() * 1000.0;
   while (static_cast<double>(application->ticks_ms()) < deadline) {
     application->gather_events();
     application->present();

@@ -30,7 +30,8 @@ std::string extension_of(const std::string& name) {
 
 std::string first_line(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw fs::filesystem_error("cannot open", path, std::make_error_code(std::errc::io_error));
+  if (!in)
+    throw fs::filesystem_error("cannot open", path, std::make_error_code(std::errc::io_error));
   std::string bytes;
   char c;
   while (in.get(c) && c != '\r' && c != '\n') bytes += c;
@@ -46,22 +47,23 @@ std::string first_line(const fs::path& path) {
 double modification_time(const fs::path& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0)
-    throw fs::filesystem_error("cannot stat", path, std::error_code(errno, std::generic_category()));
+    throw fs::filesystem_error("cannot stat", path,
+                               std::error_code(errno, std::generic_category()));
   return static_cast<double>(st.st_mtim.tv_sec) + st.st_mtim.tv_nsec / 1e9;
 }
 
 // "%B %d, %I:%M %p" in English, whatever the locale of the system.
 std::string spoken_time(double mtime) {
-  static const char* const MONTHS[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
+  static const char* const MONTHS[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
   const std::time_t seconds = static_cast<std::time_t>(mtime);
   std::tm t{};
   localtime_r(&seconds, &t);
   const int hour12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s %02d, %02d:%02d %s", MONTHS[t.tm_mon], t.tm_mday,
-                hour12, t.tm_min, t.tm_hour < 12 ? "AM" : "PM");
+  std::snprintf(buffer, sizeof buffer, "%s %02d, %02d:%02d %s", MONTHS[t.tm_mon], t.tm_mday, hour12,
+                t.tm_min, t.tm_hour < 12 ? "AM" : "PM");
   return buffer;
 }
 
@@ -87,8 +89,9 @@ std::vector<Game::SaveFileEntry> Game::list_savefiles() {
       continue;
     }
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const SaveFileEntry& a, const SaveFileEntry& b) { return a.mtime > b.mtime; });
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const SaveFileEntry& a, const SaveFileEntry& b) { return a.mtime > b.mtime; });
   return entries;
 }
 

@@ -25,7 +25,7 @@ void write_language(HeadlessGame& g, const std::string& bytes) {
 TEST(Sayit, EachModeReachesItsOutputAndPumpsAsOftenAsItShould) {
   struct Case {
     int sapi;
-    bool voice;  // setupsapi found the voice
+    bool voice;   // setupsapi found the voice
     bool reader;  // loadjaws connected the screen reader
     std::vector<std::string> heard;
     int pumps;
@@ -60,9 +60,9 @@ TEST(Sayit, TheTitleModeRepeatsAMessageWithALeadingBlankFirst) {
   g->sapi = 1;
   g->sayit("Wheat (mature)");
   g->sayit("Wheat (mature)");
-  EXPECT_EQ(g.transcript(), (std::vector<std::string>{"TITLE Wheat (mature)",
-                                                      "TITLE  Wheat (mature)",
-                                                      "TITLE Wheat (mature)"}));
+  EXPECT_EQ(g.transcript(),
+            (std::vector<std::string>{"TITLE Wheat (mature)", "TITLE  Wheat (mature)",
+                                      "TITLE Wheat (mature)"}));
   EXPECT_EQ(g.host.timer_pumps, 1);
 }
 
@@ -80,8 +80,8 @@ TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClips) {
   // Any other second value is an ordinary message.
   g->menusettings = 0;
   g->sayit(42, 1);
-  EXPECT_EQ(g.transcript(), (std::vector<std::string>{"SAY 0 Load a game", "SAY 0 Load a game",
-                                                      "SAY 0 42"}));
+  EXPECT_EQ(g.transcript(),
+            (std::vector<std::string>{"SAY 0 Load a game", "SAY 0 Load a game", "SAY 0 42"}));
 }
 
 TEST(Sayit, ATranslatedMessageIsWhatIsKeptAndSpoken) {
@@ -121,8 +121,8 @@ TEST(LanguageFile, OddAndEmptyFilesLeaveMessagesUntranslated) {
       {"", "Loading language file\r\nLanguage set to \r\n", 0},
       {"Francais", "Loading language file\r\nLanguage set to Francais\r\n", 0},
       // A phrase without a translation is dropped; a line of blanks is a phrase.
-      {"Francais\nGrass\nHerbe\n\nWheat\n\n", "Loading language file\r\nLanguage set to Francais\r\n",
-       1},
+      {"Francais\nGrass\nHerbe\n\nWheat\n\n",
+       "Loading language file\r\nLanguage set to Francais\r\n", 1},
       {"X\n \nblank\n", "Loading language file\r\nLanguage set to X\r\n", 1},
   };
   for (const Case& c : cases) {

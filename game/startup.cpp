@@ -28,9 +28,9 @@ SDL_Surface* load_sprite_sheet(SDL_Surface* screen) {
     loaded = converted;
   }
   if (loaded) return loaded;
-  const Uint32 format = screen ? screen->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
-  SDL_Surface* blank =
-      SDL_CreateRGBSurfaceWithFormat(0, SHEET_WIDTH, SHEET_HEIGHT, 32, format);
+  const Uint32 format =
+      screen ? screen->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, SHEET_WIDTH, SHEET_HEIGHT, 32, format);
   if (blank) SDL_FillRect(blank, nullptr, SDL_MapRGB(blank->format, 0, 0, 0));
   return blank;
 }

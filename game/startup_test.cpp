@@ -40,8 +40,7 @@ TEST(StartUp, LoadsInOrderThenPlaysTheTitleAndWelcomesToTheMainMenu) {
   std::ofstream(g->app + "/debuglog.txt") << "old run\r\n";
   g->form_load();
 
-  EXPECT_EQ(debug_log(g),
-            "Starting Tidewrack 2 v2.8e\r\nUsing English.\r\nStartup finished.\r\n");
+  EXPECT_EQ(debug_log(g), "Starting Tidewrack 2 v2.8e\r\nUsing English.\r\nStartup finished.\r\n");
   EXPECT_EQ(g->sapi, Num(0));
   EXPECT_EQ(g->sapirate, Num(2));
   EXPECT_EQ(g->graphics, Num(2));
