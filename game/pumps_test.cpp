@@ -21,8 +21,8 @@ TEST(Pumps, HoldPausesWithTheClockOfTheGameStopped) {
   quit.type = SDL_QUIT;
   g.host.event_at(quit, 200);
   g->hold(2);
-  EXPECT_GE(g.host.clock_ms, 2000u);
-  EXPECT_LT(g.host.clock_ms, 2010u);
+  EXPECT_GE(g.host.fake_clock.ticks_ms(), 2000u);
+  EXPECT_LT(g.host.fake_clock.ticks_ms(), 2010u);
   EXPECT_EQ(g.host.presents, 200);
   EXPECT_EQ(g.host.timer_pumps, 0);
   // Nothing was taken: the key and the close request wait for the main loop.

@@ -130,12 +130,12 @@ TEST_F(SaveFolder, WithNothingToOfferOnlyTheTypedNameOrEscapeAnswers) {
   // In the title mode the box is not announced first.
   g.transcript().clear();
   g->sapi = 1;
-  g.host.key_at(SDLK_t, g.host.clock_ms);
+  g.host.key_at(SDLK_t, g.host.fake_clock.ticks_ms());
   EXPECT_EQ(g->pick_savefile(), "");
   EXPECT_EQ(g.transcript().back(), std::string("INPUTBOX ") + prompt + " | Load game | ");
   EXPECT_EQ(g.transcript().size(), 2u);
 
-  g.host.key_at(SDLK_ESCAPE, g.host.clock_ms);
+  g.host.key_at(SDLK_ESCAPE, g.host.fake_clock.ticks_ms());
   EXPECT_EQ(g->pick_savefile(), "");
 }
 

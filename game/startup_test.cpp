@@ -69,8 +69,8 @@ TEST(StartUp, LoadsInOrderThenPlaysTheTitleAndWelcomesToTheMainMenu) {
   EXPECT_LT(stop, menu);
   EXPECT_LT(menu, welcome);
   // Thirty seconds of title, counted a second at a time in steps of 20 ms.
-  EXPECT_GE(g.host.clock_ms, 30000u);
-  EXPECT_LT(g.host.clock_ms, 30700u);
+  EXPECT_GE(g.host.fake_clock.ticks_ms(), 30000u);
+  EXPECT_LT(g.host.fake_clock.ticks_ms(), 30700u);
   EXPECT_EQ(g->cycletype, Num(1));
   EXPECT_EQ(g->cyclechoice, Num(0));
   EXPECT_EQ(g->introsound, Num(0));
@@ -87,8 +87,8 @@ TEST(StartUp, TheTitleWaitEndsOnEscapeEnterOrSpaceAndSwallowsOtherKeys) {
     g.host.key_at(SDLK_b, 9000);
     g->form_activate();
     // Ended within one pass of the key.
-    EXPECT_GE(g.host.clock_ms, 5000u);
-    EXPECT_LE(g.host.clock_ms, 5020u);
+    EXPECT_GE(g.host.fake_clock.ticks_ms(), 5000u);
+    EXPECT_LE(g.host.fake_clock.ticks_ms(), 5020u);
     EXPECT_LT(line_at(g, "SONG STOP"), line_at(g, WELCOME));
     // The other key was taken and lost; the later one is still to come for the main loop.
     ASSERT_EQ(g.host.scheduled.size(), 1u);
@@ -104,7 +104,7 @@ TEST(StartUp, ACloseRequestEndsTheTitleWaitAndIsLeftForTheMainLoop) {
   g.host.event_at(quit, 2000);
   g.host.key_at(SDLK_x, 2000);  // behind the close request: dropped
   g->form_activate();
-  EXPECT_LT(g.host.clock_ms, 2100u);
+  EXPECT_LT(g.host.fake_clock.ticks_ms(), 2100u);
   line_at(g, WELCOME);
   ASSERT_EQ(g.host.queue.size(), 1u);
   EXPECT_EQ(g.host.queue.front().type, SDL_QUIT);
