@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "readerpane/reader_pane.h"
 #include "retrokit/cp1252.h"
 #include "retrokit/text.h"
 
@@ -26,7 +27,11 @@ Game::Game(GameHost& host)
     : application(&host),
       app(host.path()),
       speech(&host.speech()),
-      form([this] { return application->canvas(); }) {
+      form([this] { return application->canvas(); }),
+      readerpane(std::make_unique<ReaderPane>(
+          [this] { return _game_hwnd() ? application->window() : nullptr; },
+          [this](const std::string& text) { _story_say(text); },
+          [this] { application->pump_timers(); }, [this] { _storylabel_closed(); })) {
   storylabel._show = [this](const std::string& text) { _show_storylabel(text); };
   init_state();
   init_plots_state();

@@ -26,6 +26,7 @@
 #include "savekeep/io_mixin.h"
 #include "worldrecord/state_mixin.h"
 
+class ReaderPane;
 class SpeechEngine;
 struct SDL_Surface;
 union SDL_Event;
@@ -76,6 +77,9 @@ class Game : public StateMixin,
   KoListBox list6;
   KoListBox list7;
   StoryLabel storylabel;
+  // The reading window for long texts, opened through the story label (held by pointer so
+  // that the parts need not see the window library's headers).
+  std::unique_ptr<ReaderPane> readerpane;
 
   retrokit::Num zoomlevel;
   std::vector<Rival> rivals;

@@ -1,6 +1,7 @@
 #include "game/host.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "retrokit/random.h"
 
@@ -32,4 +33,24 @@ void GameHost::sleep_ms(int ms) {
 
 double GameHost::local_seconds() {
   return retrokit::local_seconds_now();
+}
+
+std::int64_t GameHost::window_handle() {
+  SDL_Window* shown = window();
+  if (!shown) return 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(shown, &info)) return 0;
+  switch (info.subsystem) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    case SDL_SYSWM_X11:
+      return static_cast<std::int64_t>(info.info.x11.window);
+#endif
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    case SDL_SYSWM_WAYLAND:
+      return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(info.info.wl.surface));
+#endif
+    default:
+      return 0;
+  }
 }

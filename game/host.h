@@ -9,6 +9,7 @@
 #include <string>
 
 struct SDL_Surface;
+struct SDL_Window;
 union SDL_Event;
 class SpeechEngine;
 
@@ -64,6 +65,8 @@ class GameHost {
   // A menu line that was shown but not read out (its recorded clip plays instead), with the
   // output sapi chose; a host that records what the player meets notes it.
   virtual void menu_line_unread(int /*sapi*/, const std::string& /*text*/) {}
+  // The game window; null for a host without one.
+  virtual SDL_Window* window() { return nullptr; }
   // The native handle of the game window; 0 when there is none.
-  virtual std::int64_t window_handle() { return 0; }
+  virtual std::int64_t window_handle();
 };

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "game/game.h"
+#include "readerpane/reader_pane.h"
 #include "retrokit/text.h"
 #include "speech/speech_engine.h"
 
@@ -50,13 +51,22 @@ void Game::_story_say(const retrokit::Value& text) {
   }
 }
 
-// The reading window is not part of the game yet, so the story is spoken instead, as it is
-// whenever the window cannot open.
 void Game::_show_storylabel(const retrokit::Value& text) {
-  const std::string shown = retrokit::plain_text(text);
-  if (shown.empty()) return;
-  storylabel.visible = false;
-  sayit(shown, 1);
+  const std::string shown_text = retrokit::plain_text(text);
+  if (shown_text.empty()) return;
+  const std::string title = lastchat.empty() ? "Tidewrack 2" : lastchat;
+  // A screen reader or the title output reads the window itself; the voice needs the caret.
+  const bool speak_caret = sapi == 0 || sapi == 2;
+  bool shown = false;
+  try {
+    shown = readerpane->show(shown_text, title, speak_caret);
+  } catch (const std::exception&) {
+    debugprint("storylabel window failed, spoke the text instead");
+  }
+  if (!shown) {
+    storylabel.visible = false;
+    sayit(shown_text, 1);
+  }
 }
 
 void Game::_storylabel_closed() {

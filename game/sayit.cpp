@@ -23,7 +23,10 @@ void Game::sayit(const retrokit::Value& tempm, int dontrecord) {
   form.font_size = 12;
 
   // A menu line while menus are voiced by recorded clips: the caller plays the clip.
-  if (dontrecord == 2 && menusettings == 0) return;
+  if (dontrecord == 2 && menusettings == 0) {
+    application->menu_line_unread(static_cast<int>(sapi.trunc()), text);
+    return;
+  }
 
   const retrokit::Num mode = sapi == 2 ? retrokit::Num(0) : sapi;
   if (mode == 0) {
