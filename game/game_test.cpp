@@ -47,7 +47,8 @@ TEST(GameConstruction, AttributesHoldTheirConstructionValues) {
   EXPECT_EQ(g->zoomlevel, Num(0));
   EXPECT_TRUE(g->rivals.empty());
   EXPECT_EQ(g->rivalmode, Num(0));
-  EXPECT_EQ(g->enablesapi, Num(0));
+  // The fixture's game has since looked for its voice; a bare one has not.
+  EXPECT_EQ(Game(g.host).enablesapi, Num(0));
   EXPECT_EQ(g->data, nullptr);
   EXPECT_EQ(g->lastchat, "");
   EXPECT_TRUE(g->timer1_enabled);

@@ -41,7 +41,6 @@ TEST(Pumps, HoldPausesWithTheClockOfTheGameStopped) {
 
 TEST(Pumps, TheStoryIsSpokenWhenNoReadingWindowOpens) {
   HeadlessGame g;
-  g->setupsapi();
   g->storylabel.visible = true;
   g->storylabel.text = "";
   g->storylabel.setfocus();
@@ -57,8 +56,9 @@ TEST(Pumps, TheStoryIsSpokenWhenNoReadingWindowOpens) {
 TEST(Pumps, TheReadingWindowsVoiceNeitherTranslatesNorKeepsTheMessage) {
   HeadlessGame g;
   g->lastchat = "before";
-  g->_story_say("Line one");  // no voice yet: the title carries it
-  g->setupsapi();
+  g->enablesapi = 0;
+  g->_story_say("Line one");  // no voice: the title carries it
+  g->enablesapi = 1;
   g->_story_say(3);
   EXPECT_EQ(g.transcript(), (std::vector<std::string>{"TITLE Line one", "SAY 0 3"}));
   EXPECT_EQ(g->lastchat, "before");

@@ -73,7 +73,6 @@ TEST_F(SaveFolder, OffersOnlyFilesThatStartWithAVersionNewestFirst) {
 }
 
 TEST_F(SaveFolder, ReadsAnEntryInEnglishWithTheAutoSaveNamed) {
-  g->setupsapi();
   g->_say_savefile("mygame", MARCH_5);
   g->_say_savefile("lastsave", MARCH_5 + 11 * 3600);  // 01:07 the next morning
   g->_say_savefile("Lastsave", MARCH_5);
@@ -84,7 +83,6 @@ TEST_F(SaveFolder, ReadsAnEntryInEnglishWithTheAutoSaveNamed) {
 }
 
 TEST_F(SaveFolder, ArrowsWalkTheListWithWrapAndArrowSoundsAndEnterLoads) {
-  g->setupsapi();
   save("first", "2.8e", MARCH_5 + 120);
   save("second", "2.8e", MARCH_5 + 60);
   save("third", "2.8e", MARCH_5);
@@ -113,7 +111,6 @@ TEST_F(SaveFolder, ArrowsWalkTheListWithWrapAndArrowSoundsAndEnterLoads) {
 }
 
 TEST_F(SaveFolder, WithNothingToOfferOnlyTheTypedNameOrEscapeAnswers) {
-  g->setupsapi();
   save("progress.ini", "0\r\n");
   g.host.key_at(SDLK_RETURN);
   g.host.key_at(SDLK_DOWN);

@@ -45,7 +45,7 @@ TEST(Sayit, EachModeReachesItsOutputAndPumpsAsOftenAsItShould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sapi);
     HeadlessGame g;
-    if (c.voice) g->setupsapi();
+    if (!c.voice) g->enablesapi = 0;
     if (c.reader) g->loadjaws();
     g->sapi = c.sapi;
     g->sayit("Hello.");
@@ -68,7 +68,6 @@ TEST(Sayit, TheTitleModeRepeatsAMessageWithALeadingBlankFirst) {
 
 TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClips) {
   HeadlessGame g;
-  g->setupsapi();
   g->sayit("Start a new game", 2);
   EXPECT_TRUE(g.transcript().empty());
   EXPECT_EQ(g.host.timer_pumps, 0);
@@ -86,7 +85,6 @@ TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClips) {
 
 TEST(Sayit, ATranslatedMessageIsWhatIsKeptAndSpoken) {
   HeadlessGame g;
-  g->setupsapi();
   // Windows-1252 with mixed line ends and empty lines between and inside pairs.
   write_language(g,
                  "Deutsch\r\n"

@@ -91,6 +91,8 @@ HeadlessGame::HeadlessGame() : game(std::make_unique<Game>(host)) {
   auto output = std::make_unique<RecordingOutput>(host.transcript);
   audio = output.get();
   game->set_audio_output(std::move(output));
+  // As start-up would: the recording voice is there, so messages are spoken.
+  game->setupsapi();
 }
 
 HeadlessGame::HeadlessGame(const std::string& shared_folder)
@@ -98,6 +100,8 @@ HeadlessGame::HeadlessGame(const std::string& shared_folder)
   auto output = std::make_unique<RecordingOutput>(host.transcript);
   audio = output.get();
   game->set_audio_output(std::move(output));
+  // As start-up would: the recording voice is there, so messages are spoken.
+  game->setupsapi();
 }
 
 void HeadlessHost::set_window_title(const std::string& title) {

@@ -6,6 +6,9 @@
 // play as a transcript. An input box answers with the next text queued in input_answers, or
 // as if cancelled when none is left.
 //
+// The fixture's game has found its voice (setupsapi), as after start-up, so sayit speaks
+// ("SAY 0 ...") unless a test sets enablesapi to 0.
+//
 // Time is the host's own clock: it stands still until the game sleeps, so a wait of thirty
 // seconds runs at once. Window events are scripted: an event given a time joins the queue
 // once the clock has reached it.
