@@ -34,8 +34,11 @@ struct RunningGame {
   }
   std::string report(int row) { return "SAY 0 " + g->completed[row]; }
   // What was heard, each report cut to its completion message (what was gained follows it).
+  // The spoken lines (the job sounds that come with them left out).
   std::vector<std::string> said() {
-    std::vector<std::string> lines = g.transcript();
+    std::vector<std::string> lines;
+    for (const std::string& line : g.transcript())
+      if (line.rfind("SOUND ", 0) != 0) lines.push_back(line);
     for (std::string& line : lines) {
       for (int row = 1; row <= g->jobs.whole_value(); ++row) {
         const std::string head = report(row);

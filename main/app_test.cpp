@@ -173,7 +173,8 @@ TEST(App, TheCanvasFollowsAResizeThatAWaitTookFromTheQueue) {
   EXPECT_EQ(pixel(now, old_w + 100, old_h + 50), SDL_MapRGB(now->format, 6, 6, 6));
   EXPECT_EQ(a->run_pass(), std::nullopt);
 
-  // A smaller window cuts the picture off at the right and bottom.
+  // A smaller window cuts the picture off at the right and bottom (the pass above repainted).
+  fill(a->canvas(), 10, 10, 5, 5, 200, 100, 50);
   SDL_SetWindowSize(a->window(), 100, 60);
   a->present();
   EXPECT_EQ(a->canvas()->w, 100);
@@ -184,6 +185,8 @@ TEST(App, TheCanvasFollowsAResizeThatAWaitTookFromTheQueue) {
 
 TEST(App, PresentMagnifiesTheCursorsRegionBelowAnUnscaledBanner) {
   HeadlessApp a;
+  // The background start-up gives the drawing object, with which the repaint clears.
+  a->game().form.back_color = KoColor(6, 6, 6);
   SDL_SetWindowSize(a->window(), 1920, 1000);
   a->run_pass();
   SDL_Surface* canvas = a->canvas();
