@@ -211,10 +211,13 @@ TEST_F(CatalogueScenario, AHouseMakesRoomForAnotherWorker) {
   g.transcript().clear();
   for (int second = 1; second <= 15; ++second) g->timer1_timer();
   EXPECT_EQ(g->tasktime[buy], 0);
-  EXPECT_EQ(
-      g.transcript(),
-      std::vector<std::string>{"SAY 0 E 5.  A new worker has arrived.  The worker does not speak "
-                               "of the family left behind at the camp.  You have gained 1 slave."});
+  // What is said; the cell's cue and the job's end sound play alongside.
+  std::vector<std::string> said;
+  for (const std::string& line : g.transcript())
+    if (line.rfind("SAY ", 0) == 0) said.push_back(line);
+  EXPECT_EQ(said, std::vector<std::string>{
+                      "SAY 0 E 5.  A new worker has arrived.  The worker does not speak "
+                      "of the family left behind at the camp.  You have gained 1 slave."});
   EXPECT_EQ(g->gold[1], 0);
   EXPECT_EQ(g->pop[1], 3);
   EXPECT_EQ(g->popfree[1], 3);
