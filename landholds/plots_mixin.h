@@ -95,6 +95,29 @@ class PlotsMixin {
   // Counts amount tempamount of item tempm towards its achievement.
   void achievements(const Num& z, const std::string& tempm, const Num& tempamount);
 
+  // --- Land affairs that the menus call -------------------------------------------------------
+  // How many stories the stages reached have unlocked; at least 1.
+  int stories_unlocked() const;
+  // Moves the board to the player's land of that name, or says the player owns none.
+  void travel_to(const std::string& name);
+  // Hands the job of row r over when it is one of SPECIAL_JOB_ENTRIES (1), else 0.
+  int special_job_entry(const Num& r);
+  // Asks for the name of a land to settle.
+  void settle_menu();
+  // Opens the destination lands of a supply cart (menu 18), or says there are none.
+  void cart_land_menu();
+  // Sends units of an item from the land shown to the player's land named dest.
+  void cart_send(const std::string& dest, const std::string& code, const Num& units);
+  // A raid on a rival land with the raid job of row r.
+  void attack_request(const Num& r);
+  // Coins given to the kingdom: player 1's score rises (the caller takes the coins).
+  void donate_score(const Num& coins);
+  // Units of a food eaten on the land shown, worth value energy each before the memory of
+  // recent meals lowers it.
+  void eat_local(const std::string& code, const Num& units, const Num& value);
+  // Buys one unit of an item for the land shown from the cheapest listing at most price.
+  void buy_local(const std::string& code, const Num& price);
+
   // --- Growth and idle workers ----------------------------------------------------------------
   void plotgrowth_server(const Num& t, const Num& temptime = 1);
   void tick_growth();

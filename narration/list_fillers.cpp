@@ -1,5 +1,7 @@
-// Fillers of the list menus: the record numbers that the inventory, food, running-task and
-// market menus show, put into list2 (the unfiltered rows) and list7 (the rows shown).
+// Fillers of the list menus: what the inventory, food, running-task and market menus show,
+// put into list2 (the unfiltered rows) and list7 (the rows shown). Goods are named by their
+// item code, not their row: the store inserts rows in code order, so a row number taken now
+// may name another item after the next new item arrives.
 #include <array>
 
 #include "game/game.h"
@@ -40,8 +42,8 @@ void TextMixin::showitems(const Num& t) {
       }
     }
     if (listed) {
-      g.list2.additem(r);
-      g.list7.additem(r);
+      g.list2.additem(g.item[r]);
+      g.list7.additem(g.item[r]);
     }
   }
 }
@@ -52,8 +54,8 @@ void TextMixin::showfood(const Num& t) {
   g.list7.clear();
   for (Num r = 1; r <= g.items; r += 1) {
     if (g.itemat[r] == t && g.amount[r] > Num(0) && is_food(g.item[r])) {
-      g.list2.additem(r);
-      g.list7.additem(r);
+      g.list2.additem(g.item[r]);
+      g.list7.additem(g.item[r]);
     }
   }
 }

@@ -58,7 +58,7 @@ struct Store {
 TEST(InventoryList, GoodsInStockAndToolsOutWithRunningTasks) {
   Store s;
   s.g->showitems(1);
-  EXPECT_EQ(entries(s.g->list7), (Rows{"1", "3", "7", "9", "12"}));
+  EXPECT_EQ(entries(s.g->list7), (Rows{"APPLE", "B.POTATO", "CORN", "R.FISH", "WINE"}));
   EXPECT_EQ(entries(s.g->list2), entries(s.g->list7));
 
   s.task(1, 30, "[*S.AXE][LOG]");
@@ -67,11 +67,13 @@ TEST(InventoryList, GoodsInStockAndToolsOutWithRunningTasks) {
   s.task(2, 40, "[*PIKEMAN]");          // runs on another land
   s.g->showitems(1);
   // "*S.AXE" does not hold "*AXE"; "*CLAYPOT" holds "*CLAY" (a plain text search).
-  EXPECT_EQ(entries(s.g->list7), (Rows{"1", "3", "6", "7", "9", "11", "12"}));
+  EXPECT_EQ(entries(s.g->list7),
+            (Rows{"APPLE", "B.POTATO", "CLAY", "CORN", "R.FISH", "S.AXE", "WINE"}));
 
   s.task(1, 10, "[*PIKEMAN]");
   s.g->showitems(1);
-  EXPECT_EQ(entries(s.g->list7), (Rows{"1", "3", "6", "7", "8", "9", "11", "12"}));
+  EXPECT_EQ(entries(s.g->list7),
+            (Rows{"APPLE", "B.POTATO", "CLAY", "CORN", "PIKE", "R.FISH", "S.AXE", "WINE"}));
 }
 
 TEST(InventoryList, LandWithoutGoodsGivesEmptyLists) {
@@ -87,10 +89,10 @@ TEST(FoodList, FoodInStockInStoreOrder) {
   Store s;
   s.task(1, 30, "[*C.FISH]");  // a tool held by a task does not make empty food listed
   s.g->showfood(1);
-  EXPECT_EQ(entries(s.g->list7), (Rows{"1", "3", "12"}));
+  EXPECT_EQ(entries(s.g->list7), (Rows{"APPLE", "B.POTATO", "WINE"}));
   EXPECT_EQ(entries(s.g->list2), entries(s.g->list7));
   s.g->showfood(2);
-  EXPECT_EQ(entries(s.g->list7), (Rows{"4"}));
+  EXPECT_EQ(entries(s.g->list7), (Rows{"BREAD"}));
 }
 
 TEST(TaskList, RunningTasksOfTheShownLandOnly) {

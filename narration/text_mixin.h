@@ -45,7 +45,8 @@ class TextMixin {
   // Adds a report line to the review log, newest first.
   void intoreview(const std::string& tempm);
 
-  // List menu fillers: the record numbers that a list menu shows, into list2 and list7.
+  // List menu fillers, into list2 and list7: the item codes of a land's goods or food, the
+  // running task slots of the land shown, the market view rows.
   void showitems(const retrokit::Num& t);
   void showfood(const retrokit::Num& t);
   void showtasks();

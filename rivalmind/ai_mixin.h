@@ -1,5 +1,8 @@
 #pragma once
 // AIMixin: the computer rivals. Until they are joined there are none, so their turn is empty.
+#include <string>
+
+#include "retrokit/num.h"
 
 class Game;
 
@@ -10,6 +13,11 @@ class AIMixin {
  public:
   // Gives every rival its turn.
   void ai_tick() {}
+  // The words of the rival mode the next game is begun with.
+  std::string rivalmode_name() const;
+  // Sets up the rivals of a mode for a new game: for now the player stands alone, whatever
+  // the mode, which is kept for the game.
+  void init_rivals(const retrokit::Num& mode);
 
  protected:
   Game& self();

@@ -1,5 +1,7 @@
 #pragma once
-// IOMixin: settings and saved games. Until saving is joined, nothing is read or written.
+// IOMixin: settings and saved games. Until saving is joined, nothing is read or written, and
+// the saved-game operations say so honestly instead of pretending to succeed.
+#include <string>
 
 class Game;
 
@@ -11,6 +13,11 @@ class IOMixin {
   void loadprogress() {}
   // Writes the settings of the game object to the settings file.
   void saveprogress() {}
+  // Writes the running game under a file name of the program folder; says how it went
+  // unless silent.
+  void savegame(const std::string& name, bool silent = false);
+  // Reads a saved game of the program folder; says how it went.
+  void loadgame(const std::string& name);
 
  protected:
   Game& self();
