@@ -28,6 +28,31 @@ TEST(MenuCursor, StepsAndWraps) {
   }
 }
 
+TEST(MenuFrame, CuesClipsAndMenuLines) {
+  MenuPlay p;
+  Game& g = *p.g;
+  g.cycletype = 1;
+  EXPECT_EQ(p.press({ENTER}), (Lines{"Multiplayer game"}));
+  EXPECT_EQ(p.sounds(), (Lines{"/sounds/menu/enter.wav", "/sounds/menu/arrowV.wav"}));
+  p.press({UP});
+  EXPECT_EQ(p.sounds(), (Lines{"/sounds/menu/arrowV.wav", "/sounds/menu/wrapV.wav"}));
+  g.cyclechoice = 1;
+  p.press({SHIFT_ENTER});
+  EXPECT_EQ(p.sounds(), (Lines{"/sounds/menu/shiftenter.wav"}));
+  // Ctrl+Shift+Enter: no click.
+  EXPECT_EQ(p.press({{13, 3}}),
+            (Lines{"Multiplayer not available at this time, in this version."}));
+  EXPECT_EQ(p.sounds(), Lines{});
+  // Voiced menus: the clip is heard, the line only shown; voice and synth menus: both.
+  g.menusettings = 0;
+  EXPECT_EQ(p.press({R_KEY}), Lines{});
+  EXPECT_EQ(p.sounds(), (Lines{"/sounds/menu/MMulti.wav"}));
+  EXPECT_EQ(g.lastchat, "Multiplayer game");
+  g.menusettings = 1;
+  EXPECT_EQ(p.press({DOWN}), (Lines{"New game"}));
+  EXPECT_EQ(p.sounds(), (Lines{"/sounds/menu/arrowV.wav", "/sounds/menu/Msingle.wav"}));
+}
+
 TEST(MenuFrame, AFailingKeyEndsQuietlyWithOneLogLine) {
   MenuPlay p;
   Game& g = *p.g;
@@ -99,11 +124,12 @@ TEST(HelpTopics, TitlesAndTopicTexts) {
   const int shown[] = {422, 715, 599, 767, 747, 599, 677, 976, 670, 9193};
   for (int n = 1; n <= 10; ++n) {
     g.cyclechoice = n;
-    g.menus(13, 0);
+    const Lines heard = p.press({ENTER});
     const std::string& text = g.storylabel.text;
+    // No reading window here: the topic is read out whole.
+    EXPECT_EQ(heard, (Lines{text}));
     EXPECT_EQ(retrokit::kolen(text), shown[n - 1]) << "topic " << n;
     EXPECT_EQ(text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0, n != 10);
-    EXPECT_TRUE(g.storylabel.visible);
   }
   EXPECT_EQ(g.storylabel.text.rfind("Tidewrack 1 ends with the following story (spoiler "
                                     "alert)...",
