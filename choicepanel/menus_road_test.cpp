@@ -41,7 +41,15 @@ TEST(MenuRoad, FromTheWelcomeToARunningGame) {
             "knights, the troops are able to carry away more supplies than normal.  Press Right "
             "and Left arrows to change.");
   EXPECT_EQ(p.press({DOWN, DOWN}), (Lines{"No rival settlers", "Begin game"}));
+  // A key pressed during the pause before the story ends the story as soon as it starts.
+  const std::uint64_t start = p.g.host.fake_clock.ticks_ms();
+  p.g.host.key_at(SDLK_SPACE, start + 500);
   EXPECT_EQ(p.press({ENTER}), (Lines{"Game has begun on a random plot of land."}));
+  EXPECT_LT(p.g.host.fake_clock.ticks_ms() - start, 5000u);
+  Lines songs;
+  for (const std::string& line : p.g.transcript())
+    if (line.rfind("SONG", 0) == 0) songs.push_back(line);
+  EXPECT_EQ(songs, (Lines{"SONG /../menu/story1.mp3 ONCE", "SONG STOP", "SONG surface.mp3"}));
 
   Game& g = *p.g;
   EXPECT_EQ(g.cycletype, 0);
