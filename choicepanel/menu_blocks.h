@@ -46,6 +46,9 @@ int title_rewrite(const Game& g, int key);
 void back_to_board(Game& g);
 // The board music of the cursor's layer; unchanged for any other layer.
 void layer_music(Game& g);
+// The shared step of the list menus: an empty list answers "None" and is done (false);
+// otherwise the cursor steps through list7 and the caller speaks or acts on the entry.
+bool step_list(Game& g, int key, int mask);
 // The highlighted entry's text in list7, read as a number (a row of a table).
 retrokit::Num list_row(const Game& g);
 // The item store row that holds a land's item, 0 when it holds none. The inventory and food

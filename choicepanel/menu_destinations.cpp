@@ -11,11 +11,7 @@ namespace menublocks {
 void destinations_menu(Game& g, int key, int mask) {
   key = title_rewrite(g, key);
   if (key == KEY_ESCAPE) return back_to_board(g);
-  if (g.list7.listcount() == 0) {
-    g.sayit("None");
-    return;
-  }
-  g.cycleme(key, mask, g.list7.listcount());
+  if (!step_list(g, key, mask)) return;
   const Num r = retrokit::val(g.list7.list(g.cyclechoice - 1));
   const std::string row = g.land[r];
   if (key != KEY_ENTER) {

@@ -43,11 +43,7 @@ void food_menu(Game& g, int key, int mask) {
   key = title_rewrite(g, key);
   if (key == KEY_ESCAPE) return back_to_board(g);
   g.showfood(g.selected);
-  if (g.list7.listcount() == 0) {
-    g.sayit("None");
-    return;
-  }
-  g.cycleme(key, mask, g.list7.listcount());
+  if (!step_list(g, key, mask)) return;
   const std::string code = g.list7.list(g.cyclechoice - 1);
   const int v = food_value(g, code);
   if (key == KEY_ENTER && v > 0) return eat(g, code, v);

@@ -87,11 +87,7 @@ void inventory_menu(Game& g, int key, int mask) {
     if (cart) return back_to_destinations(g);
     return back_to_board(g);
   }
-  if (g.list7.listcount() == 0) {
-    g.sayit("None");
-    return;
-  }
-  g.cycleme(key, mask, g.list7.listcount());
+  if (!step_list(g, key, mask)) return;
   const std::string code = g.list7.list(g.cyclechoice - 1);
   const Num n = g.amount[item_row(g, g.selected, code)];
   say_goods(g, code, n);

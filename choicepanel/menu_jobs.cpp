@@ -104,11 +104,7 @@ void enter_all(Game& g, const Num& r) {
 void jobs_menu(Game& g, int key, int mask) {
   key = title_rewrite(g, key);
   if (key == KEY_ESCAPE) return back_to_board(g);
-  if (g.list7.listcount() == 0) {
-    g.sayit("None");
-    return;
-  }
-  g.cycleme(key, mask, g.list7.listcount());
+  if (!step_list(g, key, mask)) return;
   const Num r = list_row(g);
   if (key == KEY_LEFT) {
     play(g, "/sounds/menu/arrowH.wav");

@@ -11,11 +11,7 @@ namespace menublocks {
 void market_menu(Game& g, int key, int mask) {
   key = title_rewrite(g, key);
   if (key == KEY_ESCAPE) return back_to_board(g);
-  if (g.list7.listcount() == 0) {
-    g.sayit("None");
-    return;
-  }
-  g.cycleme(key, mask, g.list7.listcount());
+  if (!step_list(g, key, mask)) return;
   const Num t = retrokit::val(g.list7.list(g.cyclechoice - 1));
   if (key != KEY_ENTER) {
     g.sayit(cat(g.itemname(g.mall[t], 1), " for ", g.mallprice[t],

@@ -41,6 +41,15 @@ void layer_music(Game& g) {
   if (g.selectedc == 2) g.newsong("underground.mp3");
 }
 
+bool step_list(Game& g, int key, int mask) {
+  if (g.list7.listcount() == 0) {
+    g.sayit("None");
+    return false;
+  }
+  g.cycleme(key, mask, g.list7.listcount());
+  return true;
+}
+
 Num list_row(const Game& g) {
   return retrokit::vint(g.list7.list(g.cyclechoice - 1));
 }
