@@ -10,8 +10,10 @@ class Game;
 class MenuMixin {
  public:
   // A key press: its Windows virtual-key code and shift mask (1 Shift, 2 Ctrl, 4 Alt, added).
+  // The key walks the key table (choicepanel/key_table.cpp) row by row.
   void form_keydown(const retrokit::Num& keycode, const retrokit::Num& shift);
   // A click: button 1 left, 2 right, 4 middle; the shift mask; the position in window pixels.
+  // While the board has the keys, a press on a drawn cell moves the board cursor there.
   void form_mousedown(const retrokit::Num& button, const retrokit::Num& shift,
                       const retrokit::Num& x, const retrokit::Num& y);
   // The open menu's answer to one key (Windows virtual-key code and shift mask). With -1 and

@@ -77,6 +77,12 @@ class PlotsMixin {
   std::string newquest(const Num& z);
   // Fills the player's three quest slots afresh.
   void assign_new_quests(const Num& player = 1);
+  // Says player 1's score and place among the named players.
+  void show_score();
+  // Opens the list of the player's lands (menu 9); with a single land only says so.
+  void travel_menu();
+  // Says "Marketplace" and opens the market (menu 17) on its view rows.
+  void mall_open();
 
   // --- Land affairs that finishing a task hands over to ----------------------------------------
   // Ends raid task slot t and returns the text spoken for it.
