@@ -41,9 +41,8 @@ fs::path find_entry(const fs::path& folder, const std::string& name) {
   return fs::path();
 }
 
-}  // namespace
-
-std::string find_sound_file(const std::string& written, const std::string& base) {
+// The file or folder on disk for the written path, empty when there is none.
+fs::path find_sound_entry(const std::string& written, const std::string& base) {
   const bool from_root = !written.empty() && (written[0] == '/' || written[0] == '\\');
   std::error_code ec;
   const std::string start = from_root ? std::string() : fs::absolute(base, ec).string();
@@ -59,12 +58,30 @@ std::string find_sound_file(const std::string& written, const std::string& base)
     }
     steps.push_back(part);
   }
-  if (steps.empty()) return "";
+  if (steps.empty()) return fs::path();
   fs::path at("/");
   for (const std::string& step : steps) {
     at = find_entry(at, step);
-    if (at.empty()) return "";
+    if (at.empty()) return fs::path();
   }
-  if (!fs::is_regular_file(at, ec)) return "";
+  return at;
+}
+
+}  // namespace
+
+std::string find_sound_file(const std::string& written, const std::string& base) {
+  const fs::path at = find_sound_entry(written, base);
+  std::error_code ec;
+  if (at.empty() || !fs::is_regular_file(at, ec)) return "";
   return at.string();
+}
+
+bool sound_folder_has_files(const std::string& written, const std::string& base) {
+  const fs::path at = find_sound_entry(written, base);
+  std::error_code ec;
+  if (at.empty() || !fs::is_directory(at, ec)) return false;
+  for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec)) return true;
+  }
+  return false;
 }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "audio/sound_path.h"
 #include "game/game.h"
 #include "game/program_exit.h"
 #include "game/resource_path.h"
@@ -62,7 +63,9 @@ void Game::form_load() {
   mutemusic = 0;
   musicvolume = 85;
   difficulty = 0;
-  menusettings = 0;
+  // The recorded menu voice clips do not ship with the game. Without them, menus voiced by
+  // clips alone would leave a new player in silence, so they are spoken until clips are there.
+  menusettings = sound_folder_has_files("sounds/menu", app) ? 0 : 2;
   channel = 1;
   radiomode = 0;
   reviewingpast = 0;

@@ -45,7 +45,8 @@ TEST(StartUp, LoadsInOrderThenPlaysTheTitleAndWelcomesToTheMainMenu) {
   EXPECT_EQ(g->sapirate, Num(2));
   EXPECT_EQ(g->graphics, Num(2));
   EXPECT_EQ(g->musicvolume, Num(85));
-  EXPECT_EQ(g->menusettings, Num(0));
+  // No recorded menu clips in the folder: menus are spoken.
+  EXPECT_EQ(g->menusettings, Num(2));
   EXPECT_EQ(g->channel, Num(1));
   EXPECT_EQ(g->enablesapi, Num(1));
   ASSERT_NE(g->music, nullptr);
@@ -75,6 +76,14 @@ TEST(StartUp, LoadsInOrderThenPlaysTheTitleAndWelcomesToTheMainMenu) {
   EXPECT_EQ(g->cyclechoice, Num(0));
   EXPECT_EQ(g->introsound, Num(0));
   EXPECT_EQ(g->lastchat, std::string(WELCOME).substr(6));
+}
+
+TEST(StartUp, MenusAreVoicedByClipsOnlyWhenTheClipsAreThere) {
+  HeadlessGame g;
+  std::filesystem::create_directories(g->app + "/Sounds/Menu");
+  std::ofstream(g->app + "/Sounds/Menu/Msingle.wav") << "RIFF";
+  g->form_load();
+  EXPECT_EQ(g->menusettings, Num(0));
 }
 
 TEST(StartUp, TheTitleWaitEndsOnEscapeEnterOrSpaceAndSwallowsOtherKeys) {
