@@ -22,24 +22,24 @@ bool starts_with_word(const std::string& line, const std::string& word, std::str
   return true;
 }
 
-std::vector<SDL_Event> key_events(std::string spec) {
+std::vector<SDL_Event> key_events(std::string key_text) {
   Uint16 mod = KMOD_NONE;
   for (bool more = true; more;) {
     more = false;
-    const std::string head = lower(spec.substr(0, 6));
+    const std::string head = lower(key_text.substr(0, 6));
     for (const auto& [prefix, bit] : {std::pair<std::string, Uint16>{"shift+", KMOD_LSHIFT},
                                       {"ctrl+", KMOD_LCTRL},
                                       {"alt+", KMOD_LALT}}) {
-      if (spec.size() > prefix.size() && head.compare(0, prefix.size(), prefix) == 0) {
+      if (key_text.size() > prefix.size() && head.compare(0, prefix.size(), prefix) == 0) {
         mod |= bit;
-        spec = spec.substr(prefix.size());
+        key_text = key_text.substr(prefix.size());
         more = true;
         break;
       }
     }
   }
-  const SDL_Keycode sym = SDL_GetKeyFromName(spec.c_str());
-  if (sym == SDLK_UNKNOWN) throw ScriptError("unknown key: " + spec);
+  const SDL_Keycode sym = SDL_GetKeyFromName(key_text.c_str());
+  if (sym == SDLK_UNKNOWN) throw ScriptError("unknown key: " + key_text);
   SDL_Event down{};
   down.type = SDL_KEYDOWN;
   down.key.state = SDL_PRESSED;
