@@ -28,6 +28,10 @@ CountedCode split_count(const std::string& token);
 // The number a text of a token holds, read as the game reads every number in a string.
 retrokit::Num number_in(const std::string& text);
 
+// How many of its item a requirement token asks for: 1 when it has no count, and a count
+// written with a leading "n" is negative. Qualifying and starting a job must read it alike.
+retrokit::Num needed_count(const CountedCode& token);
+
 inline bool starts_with(const std::string& s, const char* prefix) {
   return s.rfind(prefix, 0) == 0;
 }

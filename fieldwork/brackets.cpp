@@ -54,6 +54,12 @@ CountedCode split_count(const std::string& token) {
   return out;
 }
 
+retrokit::Num needed_count(const CountedCode& token) {
+  if (!token.has_count) return 1;
+  if (starts_with(token.count, "n")) return number_in("-" + token.count.substr(1));
+  return number_in(token.count);
+}
+
 }  // namespace fieldwork
 
 std::string SimMixin::nextbracket(const std::string& tempm) const {

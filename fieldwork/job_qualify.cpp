@@ -99,14 +99,8 @@ int SimMixin::jobqualify(const Num& t, const Num& tempselected, const Num& tempa
       continue;
     }
     if (starts_with(w, "TIMEx")) continue;
-    fieldwork::CountedCode cc = fieldwork::split_count(w);
-    Num n = 1;
-    if (cc.has_count) {
-      std::string count = cc.count;
-      if (starts_with(count, "n")) count = "-" + count.substr(1);
-      n = number_in(count);
-    }
-    if (hasitem(tempselected, cc.code) < n) return 0;
+    const fieldwork::CountedCode cc = fieldwork::split_count(w);
+    if (hasitem(tempselected, cc.code) < fieldwork::needed_count(cc)) return 0;
   }
   return q;
 }

@@ -79,14 +79,8 @@ int SimMixin::takejob(const Num& t, const Num& tempjob, const Num& tempa, const 
     } else if (starts_with(w, "STAGE=") || w == "ONLINE" || w == "OFFLINE") {
       // conditions only, tested before the start
     } else {
-      fieldwork::CountedCode cc = fieldwork::split_count(w);
-      Num count = 1;
-      if (cc.has_count) {
-        std::string text = cc.count;
-        if (starts_with(text, "n")) text = "-" + text.substr(1);
-        count = number_in(text);
-      }
-      additem(t, cc.code, -count);
+      const fieldwork::CountedCode cc = fieldwork::split_count(w);
+      additem(t, cc.code, -fieldwork::needed_count(cc));
     }
   }
   g.task[i] = tempjob;
