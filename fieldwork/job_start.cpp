@@ -58,12 +58,7 @@ int SimMixin::takejob(const Num& t, const Num& tempjob, const Num& tempa, const 
   g.makesound(g.app + "\\sounds\\take\\" + g.takesound[tempjob] + ".wav", 0, 0, 0);
   g.energy[t] -= 1;
   if (g.tasks < i) g.tasks = i;
-  g.taska[i] = 0;
-  g.taskb[i] = 0;
-  g.taskc[i] = 0;
-  g.taskvar1[i] = 0;
-  g.taskvar2[i] = 0;
-  g.taskvar3[i] = "";
+  _clear_task_extras(i);
 
   std::string rest = g.requires[tempjob];
   while (!rest.empty()) {
@@ -86,4 +81,14 @@ int SimMixin::takejob(const Num& t, const Num& tempjob, const Num& tempa, const 
   g.task[i] = tempjob;
   g.taskplot[i] = t;
   return static_cast<int>(i);
+}
+
+void SimMixin::_clear_task_extras(std::int64_t slot) {
+  Game& g = self();
+  g.taska[slot] = 0;
+  g.taskb[slot] = 0;
+  g.taskc[slot] = 0;
+  g.taskvar1[slot] = 0;
+  g.taskvar2[slot] = 0;
+  g.taskvar3[slot] = "";
 }

@@ -25,12 +25,7 @@ void SimMixin::startusout() {
     g.task[i] = 0;
     g.tasktime[i] = 0;
     g.taskplot[i] = 0;
-    g.taska[i] = 0;
-    g.taskb[i] = 0;
-    g.taskc[i] = 0;
-    g.taskvar1[i] = 0;
-    g.taskvar2[i] = 0;
-    g.taskvar3[i] = "";
+    _clear_task_extras(i);
   }
   g.tasks = 0;
   g.plotbonus[1] = "";

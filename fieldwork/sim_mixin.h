@@ -96,4 +96,7 @@ class SimMixin {
   // The first row of land t whose code matches ucode (already upper case), 0 when none.
   std::int64_t _finditem(const Num& t, const std::string& ucode);
   void _insertitem(const Num& t, const std::string& code, const Num& n);
+  // Clears what a task slot holds besides its job, time and land: its cell and its three
+  // task variables, so that nothing of an earlier task reaches the next one in the slot.
+  void _clear_task_extras(std::int64_t slot);
 };
