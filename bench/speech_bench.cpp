@@ -36,16 +36,25 @@ class FirstSampleSink : public AudioSink {
   Signal& signal_;
 };
 
-void BM_SayToFirstAudio(benchmark::State& state) {
-  FirstSampleSink::Signal signal;
-  std::unique_ptr<Voice> voice;
+// A speech engine on the real voice whose sink signals its first sample; none (and the
+// benchmark skipped) where espeak-ng cannot start here.
+std::unique_ptr<SpeechEngine> make_engine(benchmark::State& state,
+                                          FirstSampleSink::Signal& signal) {
   try {
-    voice = EspeakVoice::create([&](int) { return std::make_unique<FirstSampleSink>(signal); });
+    return std::make_unique<SpeechEngine>(
+        EspeakVoice::create([&](int) { return std::make_unique<FirstSampleSink>(signal); }),
+        nullptr);
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
-    return;
+    return nullptr;
   }
-  SpeechEngine engine(std::move(voice), nullptr);
+}
+
+void BM_SayToFirstAudio(benchmark::State& state) {
+  FirstSampleSink::Signal signal;
+  std::unique_ptr<SpeechEngine> engine_owner = make_engine(state, signal);
+  if (!engine_owner) return;
+  SpeechEngine& engine = *engine_owner;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     engine.say("Start a new game.");
@@ -61,14 +70,9 @@ BENCHMARK(BM_SayToFirstAudio)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SayReturnsWhileSpeaking(benchmark::State& state) {
   FirstSampleSink::Signal signal;
-  std::unique_ptr<Voice> voice;
-  try {
-    voice = EspeakVoice::create([&](int) { return std::make_unique<FirstSampleSink>(signal); });
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
-  SpeechEngine engine(std::move(voice), nullptr);
+  std::unique_ptr<SpeechEngine> engine_owner = make_engine(state, signal);
+  if (!engine_owner) return;
+  SpeechEngine& engine = *engine_owner;
   std::string report;
   for (int i = 0; i < 50; ++i) report += "The goblins raided the northern field.  ";
   for (auto _ : state) engine.say(report);

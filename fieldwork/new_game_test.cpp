@@ -5,40 +5,14 @@
 #include <string>
 
 #include "game/testing/headless_game.h"
+#include "landholds/testing/land_digest.h"
 
+using landtest::board_text;
+using landtest::fnv1a;
+using landtest::goods_text;
 using retrokit::Num;
 
-namespace {
-
-std::string boards_text(Game& g, int t) {
-  std::string out;
-  for (auto* board : {&g.tile, &g.dirt}) {
-    for (int c = 0; c <= 11; ++c)
-      for (int r = 0; r <= 11; ++r)
-        out += std::to_string(std::lround((*board)[t][c][r].dbl() * 10)) + ' ';
-    out += '|';
-  }
-  return out;
-}
-
-std::uint64_t fnv1a(const std::string& s) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
-  return h;
-}
-
-std::string goods_text(Game& g, int t) {
-  std::map<std::string, std::int64_t> goods;
-  for (Num i = 1; i <= g.items; i += 1)
-    if (g.itemat[i] == t) goods[g.item[i]] += g.amount[i].whole_value();
-  std::string out;
-  for (const auto& [code, n] : goods) out += code + "x" + std::to_string(n) + " ";
-  return out;
-}
-
-}  // namespace
-
-// Golden first lands: the checksum is FNV-1a (64 bits) of boards_text. The figures were worked
+// Golden first lands: the checksum is FNV-1a (64 bits) of board_text. The figures were worked
 // out by a separate script that follows the land rules draw by draw, and agree with this
 // generator; a game is reproducible from its seed only while they hold.
 TEST(FirstLand, FixedSeedGivesAFixedLand) {
@@ -60,7 +34,7 @@ TEST(FirstLand, FixedSeedGivesAFixedLand) {
     g->perk2[1] = c.perk2;
     g->rng.set_state(c.seed);
     EXPECT_EQ(g->newplot(1, 1), 1);
-    EXPECT_EQ(fnv1a(boards_text(*g, 1)), c.boards) << boards_text(*g, 1);
+    EXPECT_EQ(fnv1a(board_text(*g, 1)), c.boards) << board_text(*g, 1);
     EXPECT_EQ(g->rng.state(), c.end_state);
     EXPECT_EQ(goods_text(*g, 1), c.goods);
   }

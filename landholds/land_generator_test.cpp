@@ -6,38 +6,15 @@
 
 #include "game/testing/headless_game.h"
 #include "landholds/testing/draws.h"
+#include "landholds/testing/land_digest.h"
 
+using landtest::board_text;
+using landtest::fnv1a;
+using landtest::goods_of;
+using landtest::goods_text;
 using retrokit::Num;
 
 namespace {
-
-// One land's boards as text: every cell of the 12 by 12 boards, ring included, in tenths.
-std::string board_text(Game& g, int t) {
-  std::string out;
-  for (auto* board : {&g.tile, &g.dirt}) {
-    for (int c = 0; c <= 11; ++c) {
-      for (int r = 0; r <= 11; ++r) {
-        out += std::to_string(std::lround((*board)[t][c][r].dbl() * 10));
-        out += ' ';
-      }
-    }
-    out += '|';
-  }
-  return out;
-}
-
-std::uint64_t fnv1a(const std::string& s) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
-  return h;
-}
-
-std::map<std::string, std::int64_t> goods_of(Game& g, int t) {
-  std::map<std::string, std::int64_t> goods;
-  for (Num i = 1; i <= g.items; i += 1)
-    if (g.itemat[i] == t) goods[g.item[i]] += g.amount[i].whole_value();
-  return goods;
-}
 
 int count_kind(Game& g, int t, int kind) {
   int n = 0;
@@ -74,9 +51,7 @@ TEST(LandGenerator, FixedSeedGivesAFixedLand) {
     EXPECT_EQ(g->newplot_server(1, 0, "Brook", 1), 2);
     EXPECT_EQ(fnv1a(board_text(*g, 2)), c.boards) << board_text(*g, 2);
     EXPECT_EQ(g->rng.state(), c.end_state);
-    std::string goods;
-    for (const auto& [code, n] : goods_of(*g, 2)) goods += code + "x" + std::to_string(n) + " ";
-    EXPECT_EQ(goods, c.goods);
+    EXPECT_EQ(goods_text(*g, 2), c.goods);
   }
 }
 
