@@ -87,6 +87,9 @@ class PlotsMixin {
   // --- Land affairs that finishing a task hands over to ----------------------------------------
   // Ends raid task slot t and returns the text spoken for it.
   std::string attack_complete(const Num& t);
+  // A raid carried out at once by one unit (1 pikeman, 2 knight, 4 saboteur) sent from land
+  // from on land target.
+  void attackland(const Num& target, const Num& from, const Num& type);
   // Ends cart task slot t, bringing its worker home, and returns the text spoken for it.
   std::string cart_complete(const Num& t);
   // Ends settling task slot t with a new land for the task's owner.
