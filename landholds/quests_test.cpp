@@ -152,8 +152,8 @@ TEST_F(Quests, FishTagsCatchOneFishMoreOnTheirChance) {
     const char* opening;
     int draws, extra;
   } cases[] = {
-      {"[FISHx100]", "[FISHx", 1, 1},  {"[OREx15]", "[FISHx", 0, 0},
-      {"[FISHx5010]", "[FISHx", 0, 0}, {"[OREx5000][FISHx5]", "[OREx", 1, 1},
+      {"[FISHx100]", "[FISHx", 1, 1},          {"[OREx15]", "[FISHx", 0, 0},
+      {"[FISHx5010]", "[FISHx", 0, 0},         {"[OREx5000][FISHx5]", "[OREx", 1, 1},
       {"[FISHx5][FISHx100]", "[FISHx", 2, -1},  // two values of one tag: two rolls
   };
   for (const Case& c : cases) {
@@ -174,9 +174,9 @@ TEST_F(Quests, CampTagsGiveCoinsBackForNewWorkersUpToTheJobsCap) {
   } cases[] = {{"", 0, 0}, {"[CAMPx20]", 20, 20}, {"[CAMPx40]", 40, 30}, {"[CAMPx320]", 300, 30}};
   for (const Case& c : cases) {
     g->plotbonus[1] = c.tags;
-    for (const auto& [job, coins] : {std::pair<const char*, int>{"Buy a new human worker",
-                                                                 c.for_buying},
-                                     {"Impregnate one of the human slaves", c.for_breeding}}) {
+    for (const auto& [job, coins] :
+         {std::pair<const char*, int>{"Buy a new human worker", c.for_buying},
+          {"Impregnate one of the human slaves", c.for_breeding}}) {
       const Num gold = g->gold[1];
       const std::uint32_t before = g->rng.state();
       finish(job);

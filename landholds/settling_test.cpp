@@ -98,7 +98,9 @@ TEST_F(Settling, NamesAreCheckedInOrderAndTheFirstBrokenRuleIsSaid) {
       {"Abc\rdef", "Plot names may not contain a return character."},
       {"Abc\ndef", "Plot names may not contain a return character."},
       {"Abc\tdef", "Plot names may not contain punctuation."},
-      {"Abc\x1b" "def", "Plot names may not contain punctuation."},
+      {"Abc\x1b"
+       "def",
+       "Plot names may not contain punctuation."},
       {"Abc-def", "Plot names may not contain punctuation."},
       {"Abc~def", "Plot names may not contain punctuation."},
       // Accepted names go on to the request, which finds no goods here.

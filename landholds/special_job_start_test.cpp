@@ -70,8 +70,8 @@ TEST_F(SpecialJobStart, SecTagsShortenTheTask) {
     const char* tags;
     int seconds;
   } cases[] = {
-      {"", 600},         {"[SECx30]", 570}, {"[SECx15][SECx45]", 540}, {"[SECx20]", 600},
-      {"[SECx15000]", 1}, {"[FISHx30]", 600},
+      {"", 600},         {"[SECx30]", 570},  {"[SECx15][SECx45]", 540},
+      {"[SECx20]", 600}, {"[SECx15000]", 1}, {"[FISHx30]", 600},
   };
   for (const Case& c : cases) {
     g->plotbonus[1] = c.tags;
