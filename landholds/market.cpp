@@ -43,14 +43,6 @@ void PlotsMixin::seed_market() {
   _market_seeded = 1;
 }
 
-bool PlotsMixin::_seller_holds(const Num& land, const std::string& code) {
-  const Game& g = self();
-  for (Num j = 1; j <= g.items; j += 1) {
-    if (g.itemat[j] == land && g.item[j] == code && g.amount[j] > 0) return true;
-  }
-  return false;
-}
-
 void PlotsMixin::sortmarket() {
   _ensure_plot_arrays();
   Game& g = self();
@@ -59,7 +51,7 @@ void PlotsMixin::sortmarket() {
   for (Num i = 1; i <= g.sales; i += 1) {
     if (saleplot[i] != 0 && g.stock[i] < 1) continue;
     if (g.saleprice[i] < 2) continue;
-    if (saleplot[i] != 0 && !_seller_holds(saleplot[i], g.sale[i])) {
+    if (saleplot[i] != 0 && !(g.hasitem(saleplot[i], g.sale[i]) > 0)) {
       g.stock[i] = 0;  // sold out until its seller lists the code again
       continue;
     }

@@ -16,7 +16,7 @@ void PlotsMixin::buy_local(const std::string& item, const Num& price) {
     if (g.sale[r] != item || g.plotowner[saleplot[r]] == 1 || !(g.stock[r] > 0) ||
         g.saleprice[r] > asked || !(g.saleprice[r] > 1))
       continue;
-    holds = saleplot[r] == 0 || _seller_holds(saleplot[r], item);
+    holds = saleplot[r] == 0 || g.hasitem(saleplot[r], item) > 0;
     if (holds) {
       from = r;
     } else {

@@ -94,8 +94,6 @@ class PlotsMixin {
   void sortmarket();
   // Drops every rival's listing, so that none outlives the game whose land it names.
   void clear_rival_sales();
-  // Whether an item-store row of that land holds some of that exact code.
-  bool _seller_holds(const Num& land, const std::string& code);
 
   // --- Raids ----------------------------------------------------------------------------------
   // A raid of unit type temptype from land t2 reaching land t, resolved and told to both sides.
