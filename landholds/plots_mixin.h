@@ -141,8 +141,8 @@ class PlotsMixin {
   int stories_unlocked() const;
   // Moves the board to the player's land of that name, or says the player owns none.
   void travel_to(const std::string& name);
-  // Hands the job of row ok over when it is one of SPECIAL_JOB_ENTRIES (1), else 0.
-  int special_job_entry(const Num& ok);
+  // Hands the job of row r over when it is one of SPECIAL_JOB_ENTRIES (1), else 0.
+  int special_job_entry(const Num& r);
   // Asks for the name of a land to settle.
   void settle_menu();
   // Opens the destination lands of a supply cart (menu 18), or says there are none.
@@ -150,15 +150,15 @@ class PlotsMixin {
   // Sends amount units of an item from the land shown to the player's land of that name
   // (one leading "!" dropped); true when the cart left, else the refusal has been said.
   bool cart_send(const std::string& targetname, const std::string& itemtype, const Num& amount);
-  // Asks for a rival land to raid with the raid job of row tempjob and sends the unit.
-  void attack_request(const Num& tempjob);
+  // A raid on a rival land with the raid job of row r.
+  void attack_request(const Num& r);
   // Coins given to the kingdom: player 1's score rises (the caller takes the coins).
   void donate_score(const Num& coins);
   // Units of a food eaten on the land shown, worth value energy each before the memory of
   // recent meals lowers it.
   void eat_local(const std::string& code, const Num& units, const Num& value);
   // Buys one unit of an item for the land shown from a listing at most price, paying price.
-  void buy_local(const std::string& item, const Num& price);
+  void buy_local(const std::string& code, const Num& price);
 
   // --- Growth and idle workers ----------------------------------------------------------------
   void plotgrowth_server(const Num& t, const Num& temptime = 1);
