@@ -58,7 +58,7 @@ void PlotsMixin::attack_request(const Num& tempjob) {
     g.sayit("Canceled.", 1);
     return;
   }
-  const Num target = targets[static_cast<std::size_t>(retrokit::vint(typed).whole_value() - 1)];
+  const Num target = targets.at(static_cast<std::size_t>(retrokit::vint(typed).whole_value() - 1));
 
   g.popfree[g.selected] -= 1;
   const int slot = g.takejob(g.selected, tempjob, g.selecteda, g.selectedb, g.selectedc);

@@ -104,8 +104,8 @@ void PlotsMixin::attackland(const Num& t, const Num& t2, const Num& temptype) {
     }
   };
   auto rob = [&] {
-    const std::int64_t row = rows[static_cast<std::size_t>(
-        landdraw::below(g, static_cast<std::int64_t>(rows.size())).whole_value())];
+    const Num pick = landdraw::below(g, static_cast<std::int64_t>(rows.size()));
+    const std::int64_t row = rows.at(static_cast<std::size_t>(pick.whole_value()));
     const std::string code = g.item[row];
     Num take = TAKE;
     if (g.fault[defender] == 9) take = 6 + landdraw::below(g, 2);
