@@ -2,6 +2,7 @@
 // A game begun on land 1 with the job catalogue loaded and nothing heard yet, for tests of the
 // land affairs the player meets in play: heard() gives what was said, played and shown since
 // the last call, in order, as the shared fixture records it ("SAY 0 ...", "SONG ...").
+#include <cstdint>
 #include <string>
 #include <vector>
 
