@@ -11,6 +11,7 @@
 
 #include "retrokit/num.h"
 #include "retrokit/table.h"
+#include "retrokit/value.h"
 
 class Game;
 
@@ -102,14 +103,20 @@ class PlotsMixin {
   void _atk_say(const Num& owner, const std::string& msg);
 
   // --- Land affairs used by the land records ------------------------------------------------
-  // Raises the stage as play time passes, never lowering it.
+  // Raises the stage as play time passes, never lowering it, and plays the story it brings.
   void update_stage();
+  // The story of a stage just reached, waited out, then the music of the cursor's layer.
+  void stage_show();
+  // The play time at which a stage begins, for a saved game that holds no play time.
+  static Num stage_seed_seconds(const Num& stage);
   // Draws one quest job for a player: not one of the player's three, and open at this stage.
   std::string newquest(const Num& z);
   // Fills the player's three quest slots afresh.
   void assign_new_quests(const Num& player = 1);
   // Says player 1's score and place among the named players.
   void show_score();
+  // n followed by its ordinal ending: 1st, 2nd, 3rd, 4th, 11th, 21st.
+  static std::string _ordinal(std::int64_t n);
   // Opens the list of the player's lands (menu 9); with a single land only says so.
   void travel_menu();
   // Says "Marketplace" and opens the market (menu 17) on its view rows.
@@ -133,8 +140,11 @@ class PlotsMixin {
   Num bonus_extra_yield(const Num& t, const std::string& tag, const Num& temp);
   // Coins from the camp tags of the task's land for its owner.
   void bonus_camp_gold(const Num& t);
-  // Counts amount tempamount of item tempm towards its achievement.
+  // Counts amount tempamount of item tempm towards its achievement and announces a new level.
+  // z, the owner of the task's land, makes no difference: the achievements are one set.
   void achievements(const Num& z, const std::string& tempm, const Num& tempamount);
+  // The achievement number of an item code (its place in _ACH_ITEMS from 1), 0 for none.
+  static int _achievement_index(const std::string& name);
 
   // --- Land affairs that the menus call -------------------------------------------------------
   // How many stories the stages reached have unlocked; at least 1.
@@ -152,13 +162,23 @@ class PlotsMixin {
   bool cart_send(const std::string& targetname, const std::string& itemtype, const Num& amount);
   // A raid on a rival land with the raid job of row r.
   void attack_request(const Num& r);
-  // Coins given to the kingdom: player 1's score rises (the caller takes the coins).
-  void donate_score(const Num& coins);
-  // Units of a food eaten on the land shown, worth value energy each before the memory of
-  // recent meals lowers it.
+  // Coins given to the kingdom: player 1's score rises (the caller takes the coins). The
+  // amount may be a number or its text.
+  void donate_score(const retrokit::Value& coins);
+  // Units of a food eaten on the land shown, worth value energy each before the food memory of
+  // the land's owner lowers it.
   void eat_local(const std::string& code, const Num& units, const Num& value);
   // Buys one unit of an item for the land shown from a listing at most price, paying price.
   void buy_local(const std::string& code, const Num& price);
+
+  // --- The food memory, one for each player over all its lands --------------------------------
+  // Notes units of a food eaten by a player and returns the slot that holds its count: the
+  // first slot, in order, that is free or holds the food; 0 when all 30 hold other foods and
+  // nothing was noted. Rivals and the player share this memory.
+  int _remember_food(const Num& player, const std::string& code, const Num& units);
+  // What one unit of a food of base value is worth once eaten units of it have been eaten
+  // before: 1 less for every 10, never below 1.
+  static Num _food_worth(const Num& base_value, const Num& eaten);
 
   // --- Growth and idle workers ----------------------------------------------------------------
   void plotgrowth_server(const Num& t, const Num& temptime = 1);
