@@ -184,7 +184,9 @@ void App::guard(const char* call, const std::function<void()>& fn) {
     } catch (const ProgramExit&) {
       throw;
     } catch (...) {
-      // The notice is a courtesy; its own failure (or a tick's inside it) is not logged.
+      // The notice failed too (or a tick it pumped): that error is kept like any other, and
+      // play still goes on.
+      crash_log_.write(describe_current_error("the crash notice", "the main loop"));
     }
   }
 }
