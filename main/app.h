@@ -64,7 +64,6 @@ class App : public GameHost {
   void sleep_ms(int ms) override { services_.clock->sleep_ms(ms); }
   double local_seconds() override { return services_.clock->local_seconds(); }
   void menu_line_unread(int sapi, const std::string& text) override;
-  std::int64_t window_handle() override;
 
  private:
   static int filter_event(void* self, SDL_Event* event);
