@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "canvas/font_lookup.h"
 #include "retrokit/errors.h"
@@ -93,18 +92,15 @@ void KoCanvas::print(const retrokit::Value& value) {
   const std::int64_t x = current_x.trunc();
   const std::int64_t y = current_y.trunc();
   SDL_Surface* target = surface();
-  if (!text.empty() && target) {
-    require_in_range(fore_color);
-    const SDL_Color ink{static_cast<Uint8>(fore_color.r), static_cast<Uint8>(fore_color.g),
-                        static_cast<Uint8>(fore_color.b), 255};
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyphs(
-        TTF_RenderUTF8_Blended(font, text.c_str(), ink), &SDL_FreeSurface);
-    if (!glyphs) throw retrokit::Error(std::string("cannot draw text: ") + TTF_GetError());
+  if (!text.empty() && target) require_in_range(fore_color);
+  // A text starting right of or below the picture cannot touch it and is not even rendered
+  // (the task panel's rows run on below the canvas).
+  if (!text.empty() && target && x < target->w && y < target->h) {
+    SDL_Surface* glyphs = _recent_lines.line(font, fore_color, text);
     // Only a text that can touch the picture is blitted, so the position always fits an int.
-    if (x < target->w && y < target->h && x + glyphs->w > 0 && y + glyphs->h > 0) {
+    if (x + glyphs->w > 0 && y + glyphs->h > 0) {
       SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
-      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-      SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+      SDL_BlitSurface(glyphs, nullptr, target, &at);
     }
   }
   current_y = y + static_cast<std::int64_t>(TTF_FontLineSkip(font));
