@@ -84,6 +84,8 @@ class Game : public StateMixin,
   retrokit::Num zoomlevel;
   std::vector<Rival> rivals;
   retrokit::Num rivalmode;
+  // The role the next rival task is started for; none until a rival first chooses one.
+  std::optional<std::string> _ai_current_role;
   retrokit::Num totalfinished;
   retrokit::Num enablesapi;
   retrokit::Num jaws;
