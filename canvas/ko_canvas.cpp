@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "canvas/font_lookup.h"
 #include "retrokit/errors.h"
@@ -21,6 +25,42 @@ void require_in_range(const KoColor& c) {
     throw retrokit::ValueError("colour channel outside 0 to 255: (" + std::to_string(c.r) + ", " +
                                std::to_string(c.g) + ", " + std::to_string(c.b) + ")");
   }
+}
+
+// Whether the library's fill writes every pixel of the rows of r with streaming stores: only
+// rows that start on a 16-byte boundary and run whole 64-byte stretches. It writes the pixels
+// left over at a row's ends with plain stores instead, and each of those waits on a cache line
+// that the stream has just sent to memory: a panel 481 pixels wide took five times as long as
+// one 480 wide.
+bool streams_whole_rows(const SDL_Surface* s, const SDL_Rect& r) {
+  const auto start = reinterpret_cast<std::uintptr_t>(s->pixels) +
+                     static_cast<std::uintptr_t>(r.y) * static_cast<std::uintptr_t>(s->pitch) +
+                     static_cast<std::uintptr_t>(r.x) * 4u;
+  return start % 16 == 0 && s->pitch % 16 == 0 && (r.w * 4) % 64 == 0;
+}
+
+// Fills a rectangle that lies inside the picture; a canvas of four bytes a pixel whose rows the
+// library would not stream whole is filled with streaming stores throughout.
+void fill_rect(SDL_Surface* s, const SDL_Rect& r, const KoColor& color) {
+  const Uint32 pixel = SDL_MapRGB(s->format, color.r, color.g, color.b);
+#if defined(__SSE2__)
+  if (s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && !streams_whole_rows(s, r)) {
+    const int one = static_cast<int>(pixel);
+    const __m128i four = _mm_set1_epi32(one);
+    auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(r.y) * s->pitch;
+    for (int y = 0; y < r.h; ++y, row += s->pitch) {
+      int* p = reinterpret_cast<int*>(row) + r.x;
+      int* const end = p + r.w;
+      while (p < end && (reinterpret_cast<std::uintptr_t>(p) & 15) != 0) _mm_stream_si32(p++, one);
+      for (; end - p >= 4; p += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
+      while (p < end) _mm_stream_si32(p++, one);
+    }
+    _mm_sfence();
+    return;
+  }
+#endif
+  SDL_Rect area = r;
+  SDL_FillRect(s, &area, pixel);
 }
 
 }  // namespace
@@ -80,7 +120,7 @@ TTF_Font* KoCanvas::_font() {
 void KoCanvas::cls() {
   if (SDL_Surface* s = surface()) {
     require_in_range(back_color);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, back_color.r, back_color.g, back_color.b));
+    fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
   }
   current_x = 0;
   current_y = 0;
@@ -93,18 +133,15 @@ void KoCanvas::print(const retrokit::Value& value) {
   const std::int64_t x = current_x.trunc();
   const std::int64_t y = current_y.trunc();
   SDL_Surface* target = surface();
-  if (!text.empty() && target) {
-    require_in_range(fore_color);
-    const SDL_Color ink{static_cast<Uint8>(fore_color.r), static_cast<Uint8>(fore_color.g),
-                        static_cast<Uint8>(fore_color.b), 255};
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyphs(
-        TTF_RenderUTF8_Blended(font, text.c_str(), ink), &SDL_FreeSurface);
-    if (!glyphs) throw retrokit::Error(std::string("cannot draw text: ") + TTF_GetError());
+  if (!text.empty() && target) require_in_range(fore_color);
+  // A text starting right of or below the picture cannot touch it and is not even rendered
+  // (the task panel's rows run on below the canvas).
+  if (!text.empty() && target && x < target->w && y < target->h) {
+    SDL_Surface* glyphs = _recent_lines.line(font, fore_color, text);
     // Only a text that can touch the picture is blitted, so the position always fits an int.
-    if (x < target->w && y < target->h && x + glyphs->w > 0 && y + glyphs->h > 0) {
+    if (x + glyphs->w > 0 && y + glyphs->h > 0) {
       SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
-      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-      SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+      SDL_BlitSurface(glyphs, nullptr, target, &at);
     }
   }
   current_y = y + static_cast<std::int64_t>(TTF_FontLineSkip(font));
@@ -125,7 +162,7 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   if (x1 > x2 || y1 > y2) return;
   SDL_Rect r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
              static_cast<int>(y2 - y1 + 1)};
-  SDL_FillRect(s, &r, SDL_MapRGB(s->format, color.r, color.g, color.b));
+  fill_rect(s, r, color);
 }
 
 void KoCanvas::line_bf(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,
