@@ -73,6 +73,8 @@ class PlotsMixin {
   void seed_market();
   // Raises the stage as play time passes, never lowering it.
   void update_stage();
+  // The play time at which a stage (held to 1 to 7) begins.
+  Num stage_seed_seconds(const Num& stage) const;
   // Draws one quest job for a player: not one of the player's three, and open at this stage.
   std::string newquest(const Num& z);
   // Fills the player's three quest slots afresh.
