@@ -29,7 +29,7 @@ inline void make_rich_game(Game& g, int lands = 4, int goods_per_land = 6, int r
   g.dirt[1][3][7] = -4;
   for (int s = 1; s <= running; ++s) {
     const int slot = s * 2;  // every other slot stays free
-    g.task[slot] = s;
+    g.task[slot] = 1 + s % 200;
     g.tasktime[slot] = 30 + s;
     g.taskplot[slot] = 1 + s % lands;
     g.taska[slot] = 1 + s % 10;
