@@ -7,20 +7,24 @@
 #include "retrokit/cp1252.h"
 #include "retrokit/file_writer.h"
 
-void LineWriter::put(const retrokit::Value& v) {
-  if (v.is_num() && v.as_num().is_whole()) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v.as_num().raw_int()).ptr;
-    if (digits[0] != '-') bytes_ += ' ';
-    bytes_.append(digits, end);
-    bytes_ += ' ';
+void LineWriter::put(const retrokit::Num& n) {
+  if (n.is_real()) {
+    bytes_ += retrokit::KoFileWriter::fmt(retrokit::Value(n));
     return;
   }
-  std::string text = retrokit::KoFileWriter::fmt(v);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n.raw_int()).ptr;
+  if (digits[0] != '-') bytes_ += ' ';
+  bytes_.append(digits, end);
+  bytes_ += ' ';
+}
+
+void LineWriter::put(const std::string& text) {
+  const std::size_t start = bytes_.size();
   bool ascii = true;
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
-    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
-  }
+  for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   bytes_ += ascii ? text : retrokit::cp1252_encode(text);
+  for (std::size_t i = start; i < bytes_.size(); ++i) {
+    if (bytes_[i] == '\r' || bytes_[i] == '\n') bytes_[i] = ' ';
+  }
 }

@@ -223,6 +223,8 @@ void read_land(SaveReader& r, SavedLand& land) {
 
 std::string write_saved_game(const SavedGame& game) {
   LineWriter w;
+  // A land takes about 1,300 bytes; items and task slots about 25 each.
+  w.reserve(16384 + 1400 * game.lands.size() + 30 * (game.items.size() + game.tasks.size()));
   for (const Record& rec : records()) rec.field.write(w, game);
   return w.bytes();
 }

@@ -8,7 +8,7 @@
 #include "game/game.h"
 
 inline void make_rich_game(Game& g, int lands = 4, int goods_per_land = 6, int running = 5) {
-  static const char* const GOODS[] = {"ROCK",  "LUMBER", "STICK", "WHEAT", "R.FISH",
+  static const std::string GOODS[] = {"ROCK",  "LUMBER", "STICK", "WHEAT", "R.FISH",
                                       "S.AXE", "STRAW",  "APPLE", "HONEY", "MILK"};
   g.jobslist();
   g.startusout();
@@ -22,7 +22,11 @@ inline void make_rich_game(Game& g, int lands = 4, int goods_per_land = 6, int r
   g.player[2] = "Rival";
   g.gold[2] = 50;
   for (int l = 1; l <= lands; ++l) {
-    for (int k = 0; k < goods_per_land; ++k) g.additem(l, GOODS[k % 10], l * 10 + k + 1);
+    for (int k = 0; k < goods_per_land; ++k) {
+      // Past the ten kinds above, numbered variants keep every row of a land apart.
+      const std::string code = GOODS[k % 10] + (k < 10 ? "" : std::to_string(k / 10));
+      g.additem(l, code, l * 10 + k + 1);
+    }
     g.plotbonus[l] = "[FISHx" + std::to_string(l) + "]";
   }
   g.tile[1][3][7] = 10.3;
