@@ -7,22 +7,12 @@
 
 #include "game/testing/headless_game.h"
 #include "retrokit/text.h"
+#include "savekeep/testing/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Pieces = std::vector<std::string>;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class FileTools : public ::testing::Test {
  protected:

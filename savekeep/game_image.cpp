@@ -14,10 +14,11 @@ struct Capture {
   static void value(const V& game, V& saved) {
     saved = game;
   }
-  template <class Row>
-  static std::int64_t rows(const Num& count, std::vector<Row>& saved) {
+  // As many saved rows as the game counts, each bound to its row of the game (from 1).
+  template <class Row, class Bind>
+  static void rows(const Num& count, std::vector<Row>& saved, Bind bind) {
     saved.resize(count > 0 ? static_cast<std::size_t>(count.whole_value()) : 0);
-    return static_cast<std::int64_t>(saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) bind(static_cast<std::int64_t>(i + 1), saved[i]);
   }
 };
 
@@ -27,10 +28,10 @@ struct Apply {
   static void value(V& game, const V& saved) {
     game = saved;
   }
-  template <class Row>
-  static std::int64_t rows(Num& count, const std::vector<Row>& saved) {
+  template <class Row, class Bind>
+  static void rows(Num& count, const std::vector<Row>& saved, Bind bind) {
     count = static_cast<std::int64_t>(saved.size());
-    return count.whole_value();
+    for (std::size_t i = 0; i < saved.size(); ++i) bind(static_cast<std::int64_t>(i + 1), saved[i]);
   }
 };
 
@@ -57,37 +58,28 @@ void bind_land(Game& g, std::int64_t l, Land& land) {
 // The records up to a revision of the file; those of later revisions keep the game's values.
 template <class Copy, class Saved>
 void bind(Game& g, Saved& s, int revision) {
-  const std::int64_t players = Copy::rows(g.players, s.players);
-  for (std::int64_t p = 1; p <= players; ++p) {
-    auto& row = s.players[p - 1];
+  Copy::rows(g.players, s.players, [&](std::int64_t p, auto& row) {
     Copy::value(g.player[p], row.name);
     Copy::value(g.gold[p], row.gold);
-  }
-  const std::int64_t lands = Copy::rows(g.plots, s.lands);
-  for (std::int64_t l = 1; l <= lands; ++l) {
-    bind_land<Copy>(g, l, s.lands[l - 1]);
-    if (revision >= 1) Copy::value(g.plotbonus[l], s.lands[l - 1].bonus);
-  }
-  const std::int64_t items = Copy::rows(g.items, s.items);
-  for (std::int64_t r = 1; r <= items; ++r) {
-    auto& row = s.items[r - 1];
+  });
+  Copy::rows(g.plots, s.lands, [&](std::int64_t l, auto& land) {
+    bind_land<Copy>(g, l, land);
+    if (revision >= 1) Copy::value(g.plotbonus[l], land.bonus);
+  });
+  Copy::rows(g.items, s.items, [&](std::int64_t r, auto& row) {
     Copy::value(g.item[r], row.code);
     Copy::value(g.amount[r], row.amount);
     Copy::value(g.itemat[r], row.land);
-  }
+  });
   // The sound names of the jobs are the catalogue's own and are not saved.
-  const std::int64_t jobs = Copy::rows(g.jobs, s.jobs);
-  for (std::int64_t j = 1; j <= jobs; ++j) {
-    auto& row = s.jobs[j - 1];
+  Copy::rows(g.jobs, s.jobs, [&](std::int64_t j, auto& row) {
     Copy::value(g.job[j], row.name);
     Copy::value(g.jobdesc[j], row.desc);
     Copy::value(g.requires[j], row.requires);
     Copy::value(g.gives[j], row.gives);
     Copy::value(g.completed[j], row.completed);
-  }
-  const std::int64_t tasks = Copy::rows(g.tasks, s.tasks);
-  for (std::int64_t t = 1; t <= tasks; ++t) {
-    auto& row = s.tasks[t - 1];
+  });
+  Copy::rows(g.tasks, s.tasks, [&](std::int64_t t, auto& row) {
     Copy::value(g.task[t], row.job);
     Copy::value(g.taskplot[t], row.land);
     Copy::value(g.taska[t], row.a);
@@ -99,7 +91,7 @@ void bind(Game& g, Saved& s, int revision) {
       Copy::value(g.taskvar2[t], row.var2);
       Copy::value(g.taskvar3[t], row.var3);
     }
-  }
+  });
   Copy::value(g.growthtick, s.growthtick);
   Copy::value(g.selected, s.selected);
   Copy::value(g.selecteda, s.selecteda);

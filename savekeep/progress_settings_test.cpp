@@ -10,6 +10,7 @@
 #include "game/program_exit.h"
 #include "game/testing/headless_game.h"
 #include "retrokit/text.h"
+#include "savekeep/testing/file_bytes.h"
 #include "speech/speech_engine.h"
 
 namespace {
@@ -20,13 +21,6 @@ std::string crlf(std::initializer_list<const char*> lines) {
   std::string bytes;
   for (const char* line : lines) bytes += std::string(line) + "\r\n";
   return bytes;
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 // Every setting the file carries, in its order: sapi, rate, difficulty, reserved text, display

@@ -14,6 +14,7 @@
 
 #include "game/testing/headless_game.h"
 #include "retrokit/text.h"
+#include "savekeep/testing/file_bytes.h"
 #include "savekeep/testing/rich_game.h"
 
 namespace {
@@ -24,17 +25,6 @@ using retrokit::cat;
 // A number as the game speaks it: the same value reads the same, whole or real.
 std::ostream& operator<<(std::ostream& o, const retrokit::Num& n) {
   return o << cat(n);
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::vector<std::string> lines_of(const std::string& bytes) {
