@@ -9,4 +9,7 @@ if [ ! -x build/main/tidewrack2 ]; then
   echo "The game window is not built yet; the libraries and tests are."
   exit 0
 fi
-exec build/main/tidewrack2
+# The player's saves and settings live outside the build, so a clean build never touches them.
+folder="${XDG_DATA_HOME:-$HOME/.local/share}/tidewrack2"
+mkdir -p "$folder"
+exec build/main/tidewrack2 "$folder"

@@ -186,6 +186,7 @@ After chat_channel(Game& g, int keycode, int) {
   play(g, "/sounds/menu/channel.wav");
   g.hold(0.2);
   g.sayit(cat("Channel ", g.channel, ", ", name));
+  g.saveprogress();
   return After::End;
 }
 
@@ -193,6 +194,7 @@ After next_radio_mode(Game& g, int, int) {
   g.radiomode += 1;
   if (g.radiomode >= 6) g.radiomode = 0;
   say_name(g, RADIO_MODES, g.radiomode);
+  g.saveprogress();
   return After::End;
 }
 

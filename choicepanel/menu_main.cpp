@@ -43,6 +43,7 @@ void load_game(Game& g) {
 
 void exit_game(Game& g) {
   g.autosave();
+  g.saveprogress();
   g.sayit("Good bye.", 1);
   g.hold(2);
   throw ProgramExit(0);

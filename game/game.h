@@ -93,6 +93,14 @@ class Game : public StateMixin,
   retrokit::Num mutemusic;
   retrokit::Num musicvolume;
   retrokit::Num difficulty;
+  // The settings file's fourth line, kept as read and written back as held.
+  std::string reservedsetting;
+  // The first line (the version) of the last saved game loaded, and its save revision when it
+  // was 4 or later.
+  std::string loadedversion;
+  retrokit::Num _t2sp_rev;
+  // How many codes the last item list dump wrote.
+  retrokit::Num itemdumpcount;
   // The sprite sheet, loaded by start-up.
   SurfacePtr data;
   bool timer1_enabled = true;

@@ -1,5 +1,5 @@
 // The saved-game chooser: the saved games of the program folder read out newest first, walked
-// with the arrow keys.
+// with the arrow keys. A typed name is checked when the game is loaded, by the rule saving follows.
 #include <SDL.h>
 #include <sys/stat.h>
 
@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "retrokit/cp1252.h"
 #include "retrokit/text.h"
+#include "savekeep/save_names.h"
 
 namespace fs = std::filesystem;
 
@@ -81,6 +82,8 @@ std::vector<Game::SaveFileEntry> Game::list_savefiles() {
     std::error_code type_ec;
     if (!fs::is_regular_file(path, type_ec)) continue;
     if (_NOT_SAVES.count(retrokit::lcase(extension_of(name)))) continue;
+    // The program's own files, and a save cut short in its temporary file, are no saved games.
+    if (!save_name_allowed(name)) continue;
     try {
       if (fs::file_size(path) > MAX_SAVE_BYTES) continue;
       if (!std::regex_match(first_line(path), _SAVE_VERSION)) continue;

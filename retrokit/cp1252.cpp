@@ -33,6 +33,10 @@ char32_t cp1252_char(unsigned char byte) {
 }
 
 std::string cp1252_decode(std::string_view bytes) {
+  // Plain ASCII, as nearly every line of the game's files is, reads as it stands.
+  bool ascii = true;
+  for (char b : bytes) ascii = ascii && static_cast<unsigned char>(b) < 0x80;
+  if (ascii) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (char b : bytes) {

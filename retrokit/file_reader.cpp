@@ -1,7 +1,6 @@
 #include "retrokit/file_reader.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "retrokit/cp1252.h"
 #include "retrokit/errors.h"
@@ -21,15 +20,20 @@ bool is_field_space(unsigned char c) {
 KoFileReader::KoFileReader(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw IOError("cannot open " + path);
-  bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In blocks rather than byte by byte: a large saved game is a few megabytes.
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    bytes_.append(block, static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) throw IOError("cannot read " + path);
 }
 
 std::string KoFileReader::line_input() {
   if (eof()) return "";
   const std::size_t start = pos_;
-  const std::size_t end = bytes_.find_first_of("\r\n", pos_);
-  if (end == std::string::npos) {
+  std::size_t end = pos_;
+  while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+  if (end == bytes_.size()) {
     pos_ = bytes_.size();
     return cp1252_decode(std::string_view(bytes_).substr(start));
   }
@@ -63,8 +67,9 @@ std::string KoFileReader::read_field() {
     skip_delimiter();
     return cp1252_decode(all.substr(start, close - start));
   }
-  std::size_t end = bytes_.find_first_of(",\r\n", pos_);
-  if (end == std::string::npos) end = bytes_.size();
+  std::size_t end = pos_;
+  while (end < bytes_.size() && bytes_[end] != ',' && bytes_[end] != '\r' && bytes_[end] != '\n')
+    ++end;
   std::size_t b = pos_, e = end;
   while (b < e && is_field_space(static_cast<unsigned char>(bytes_[b]))) ++b;
   while (e > b && is_field_space(static_cast<unsigned char>(bytes_[e - 1]))) --e;

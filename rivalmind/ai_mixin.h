@@ -3,14 +3,28 @@
 // _ai_current_role); their lands, goods, coins and score sit in the same tables as the
 // player's, under their player numbers.
 #include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "retrokit/num.h"
 #include "rivalmind/rival_random.h"
 #include "rivalmind/rival_record.h"
+#include "savekeep/line_writer.h"
+#include "savekeep/save_reader.h"
 
 class Game;
+
+// The rivals' block of a saved game, apart from the game object: what saving writes and what
+// loading has read and checked before the game takes it over.
+struct SavedRivals {
+  retrokit::Num rivalmode;
+  std::vector<Rival> rivals;
+  // Entries of the score table by player number: every rival's when saving, those the block
+  // restores when loading.
+  std::map<std::int64_t, retrokit::Num> scores;
+};
 
 class AIMixin {
  public:
@@ -57,6 +71,12 @@ class AIMixin {
   // Applies one result part of a finished task to its land.
   void _ai_award(Rival& r, const Num& plot, const RivalTask& t, const std::string& tok,
                  RivalRandom& rng);
+
+  // The rivals' block of a saved game, the last of its records: written from the block, and
+  // read into it from a file of the given save revision (4 to 6). What cannot be read fails,
+  // and the load then takes nothing.
+  static void rivals_serialize(LineWriter& f, const SavedRivals& block);
+  static void rivals_deserialize(SaveReader& f, int revision, SavedRivals& block);
 
  protected:
   Game& self();

@@ -1,19 +1,70 @@
-// Saved games, until their file format is in place: nothing is written, and a file that is
-// there cannot be read yet.
+// Saving a game under a name, the automatic save, and loading a saved game back.
 #include <filesystem>
 
 #include "game/game.h"
+#include "retrokit/text.h"
+#include "savekeep/atomic_file.h"
+#include "savekeep/save_names.h"
+#include "savekeep/saved_game.h"
 
-void IOMixin::savegame(const std::string&, bool silent) {
-  if (!silent) self().sayit("Error saving game.");
+namespace {
+
+// The confirmation sound follows a save or load that is done: its failure changes nothing of
+// that, so it is only noted.
+void play_confirmation(Game& g, const char* sound) {
+  try {
+    g.makesound(g.app + sound);
+  } catch (const std::exception& e) {
+    g.debugprint(retrokit::cat("confirmation sound failed: ", e.what()));
+  }
 }
 
-void IOMixin::loadgame(const std::string& name) {
+}  // namespace
+
+void IOMixin::savegame(const std::string& tempm, bool silent) {
   Game& g = self();
+  try {
+    if (!save_name_allowed(tempm)) throw SaveFileError("not a name for a saved game: " + tempm);
+    const std::string path = (std::filesystem::path(g.app) / tempm).string();
+    write_file_atomically(path, write_saved_game(_capture_game()));
+  } catch (const std::exception&) {
+    if (!silent) g.sayit("Error saving game.");
+    return;
+  }
+  if (silent) return;
+  g.sayit("Game saved.");
+  play_confirmation(g, "/sounds/menu/gamesaved.wav");
+}
+
+void IOMixin::autosave() {
+  Game& g = self();
+  try {
+    if (g.plots > 0 && g.onlinesettings == 0) savegame("lastsave", true);
+  } catch (const std::exception&) {
+  }
+}
+
+void IOMixin::loadgame(const std::string& tempm) {
+  Game& g = self();
+  const std::filesystem::path path = std::filesystem::path(g.app) / tempm;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(g.app) / name, ec)) {
+  if (!save_name_allowed(tempm) || !std::filesystem::is_regular_file(path, ec)) {
     g.sayit("File not found.");
     return;
   }
-  g.sayit("Error loading game.");
+  SavedGame saved;
+  try {
+    saved = read_saved_game(path.string());
+  } catch (const std::exception&) {
+    g.sayit("Error loading game.");
+    return;
+  }
+  _take_saved_game(saved);
+  g.ensure_plot_names();
+  g.sayit("Game loaded.");
+  play_confirmation(g, "/sounds/menu/gameloaded.wav");
+  g.cycletype = 0;
+  g.cyclechoice = 0;
+  g.cyclelast = 0;
+  g.cyclesearch = "";
 }

@@ -9,6 +9,7 @@ PACKAGES=(
   libespeak-ng-dev espeak-ng-data libspeechd-dev
   libfontconfig-dev fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,73 @@
+// Writing a file whole through a temporary file beside it.
+#include "savekeep/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "retrokit/errors.h"
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
+  throw retrokit::IOError(what + " " + path + ": " + std::strerror(error));
+}
+
+void write_all(int fd, const std::string& bytes, const std::string& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail("cannot write", path, n < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// Once the rename is done the new file is in place; syncing its folder makes the rename itself
+// survive a power cut. A file system that cannot sync a folder leaves that to itself.
+void sync_folder_of(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string temp_path_for(const std::string& path) {
+  return path + TEMP_SUFFIX;
+}
+
+void write_file_atomically(const std::string& path, const std::string& bytes) {
+  const std::string temp = temp_path_for(path);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) fail("cannot create", temp, errno);
+  try {
+    write_all(fd, bytes, temp);
+    if (::fsync(fd) != 0) fail("cannot sync", temp, errno);
+    struct stat written;
+    if (::fstat(fd, &written) != 0) fail("cannot check", temp, errno);
+    if (written.st_size != static_cast<off_t>(bytes.size())) fail("short file", temp, EIO);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    fail("cannot close", temp, error);
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    fail("cannot replace", path, error);
+  }
+  sync_folder_of(path);
+}

@@ -1,0 +1,173 @@
+// The file tools no command reaches: the line-end repair, the item list dump and the land dump.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/testing/headless_game.h"
+#include "retrokit/text.h"
+#include "savekeep/testing/file_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Pieces = std::vector<std::string>;
+
+class FileTools : public ::testing::Test {
+ protected:
+  fs::path file(const std::string& name) { return fs::path(g->app) / name; }
+  HeadlessGame g;
+};
+
+TEST_F(FileTools, LineEndsAreRepairedInPlace) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"X\r\nY\r\n", "X\r\nY\r\n"},
+      {"X\nY", "X\r\nY\r\n"},
+      {"X\rY\r", "X\r\nY\r\n"},
+      {"X\r\n\r\nY", "X\r\nY\r\n"},
+      {"X\n\nY", "X\r\n\r\nY\r\n"},
+      {"X\r\n\nY", "X\r\n\r\nY\r\n"},
+      {"X\n\rY", "X\r\nY\r\n"},
+      {"\n\n", "\r\n\r\n"},
+      {"", ""},
+      {"\r\n\r\n", ""},
+      {"a\x81z\x80", "a?z\x80\r\n"},
+  };
+  for (const auto& c : cases) {
+    write_file(file("notes"), c.in);
+    g->fixfile(file("notes").string());
+    EXPECT_EQ(read_file(file("notes")), c.out) << c.in;
+  }
+  // The repaired text replaces the file from beside it; nothing is left behind, and a name
+  // that is no file changes nothing.
+  EXPECT_FALSE(fs::exists(file("notes.tmp")));
+  g->fixfile(file("missing").string());
+  EXPECT_FALSE(fs::exists(file("missing")));
+  EXPECT_FALSE(fs::exists(file("temp")));
+}
+
+TEST_F(FileTools, TextsSplitAtCrLfAndLoneCr) {
+  EXPECT_EQ(g->_ko_lines_cr(""), Pieces{});
+  EXPECT_EQ(g->_ko_lines_cr("\r"), Pieces{""});
+  EXPECT_EQ(g->_ko_lines_cr("X\r\r\nY"), (Pieces{"X", "", "Y"}));
+  EXPECT_EQ(g->_ko_lines_cr("X\nY"), Pieces{"X\nY"});
+  EXPECT_EQ(g->_ko_lines_cr("X\r\n"), Pieces{"X"});
+}
+
+TEST_F(FileTools, TheItemDumpListsTheCatalogueResultCodesOnce) {
+  g->jobslist();
+  g->itemdump();
+  const std::string dump = read_file(file("items.txt"));
+  EXPECT_EQ(dump.substr(0, 33), "if z = 1 then tempm2$ = \"STICK\"\r\n");
+  EXPECT_EQ(g->itemdumpcount, 143);
+  std::vector<std::string> lines;
+  std::istringstream in(dump);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 143u);
+  EXPECT_EQ(lines[1], "if z = 2 then tempm2$ = \"ROCK\"\r");
+  EXPECT_EQ(lines[4], "if z = 5 then tempm2$ = \"MUSHROOM\"\r");
+  EXPECT_EQ(lines[142], "if z = 143 then tempm2$ = \"QUESTORE15\"\r");
+  EXPECT_EQ(dump.find("R.MUTTON"), std::string::npos);
+
+  // Groups of a small catalogue: what each cut leaves.
+  g->jobs = 4;
+  g->gives[1] = "[*ARROWSx0-2][10%MUSHROOM][D=3][RANDOMFOOD][75%T=0]";
+  g->gives[2] = "[randomcash][t=0][*RANDOMFOOD][ARROWSx1][arrows]";
+  g->gives[3] = "[R.MUTTON+HIDEx1][]xLEFTOVER";
+  g->gives[4] = "";
+  g->itemdump();
+  EXPECT_EQ(read_file(file("items.txt")),
+            "if z = 1 then tempm2$ = \"ARROWS\"\r\n"
+            "if z = 2 then tempm2$ = \"MUSHROOM\"\r\n"
+            "if z = 3 then tempm2$ = \"t=0\"\r\n"
+            "if z = 4 then tempm2$ = \"RANDOMFOOD\"\r\n"
+            "if z = 5 then tempm2$ = \"arrows\"\r\n"
+            "if z = 6 then tempm2$ = \"\"\r\n");
+  EXPECT_EQ(g->itemdumpcount, 6);
+  g->jobs = 0;
+  g->itemdump();
+  EXPECT_EQ(read_file(file("items.txt")), "");
+  EXPECT_EQ(g->itemdumpcount, 0);
+}
+
+TEST_F(FileTools, BracketGroupsSplitAtTheirFirstClosingBracket) {
+  using Split = std::pair<std::string, std::string>;
+  EXPECT_EQ(g->_nextbracket("[ROCKx3-5][75%T=0]"), (Split{"ROCKx3-5", "[75%T=0]"}));
+  EXPECT_EQ(g->_nextbracket("[STICKx2-3]"), (Split{"STICKx2-3", ""}));
+  EXPECT_EQ(g->_nextbracket("]rest"), (Split{"", "rest"}));
+  EXPECT_EQ(g->_nextbracket("éAB]"), (Split{"AB", ""}));
+  EXPECT_THROW(g->_nextbracket("[ROCK"), retrokit::Error);
+}
+
+TEST_F(FileTools, TheLandDumpHoldsEveryLandRecord) {
+  g->plots = 0;
+  g->saveplots();
+  EXPECT_EQ(read_file(file("plots.txt")), " 0 \r\n");
+  g->jobslist();
+  g->startusout();
+  g->newplot_server(1, 0, "Second, with a comma", 2);
+  g->tile[1][3][7] = 10.3;
+  g->dirt[1][3][7] = -4;
+  g->saveplots();
+  std::vector<std::string> lines;
+  std::istringstream in(read_file(file("plots.txt")));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 441u);
+  EXPECT_EQ(lines[0], " 2 \r");
+  EXPECT_EQ(lines[1 + 56], " 10.3 \r");
+  EXPECT_EQ(lines[1 + 57], "-4 \r");
+  EXPECT_EQ(lines[1 + 210], " 0 \r");
+  EXPECT_EQ(lines[1 + 219], " 1 \r");
+  EXPECT_EQ(lines[221], "Second, with a comma\r");
+}
+
+// A world file: a players section of 88 lines a player read past, then the land records.
+TEST_F(FileTools, AWorldFileBringsItsLandsAndNothingElse) {
+  std::string world = " 2 \r\n";
+  std::string section;
+  const std::string kinds = [] {
+    std::string k = "TTTTTTTNNTTTNNNNNT";
+    for (int meal = 0; meal < 30; ++meal) k += "TN";
+    return k + std::string(10, 'N');
+  }();
+  ASSERT_EQ(kinds.size(), 88u);
+  for (char kind : kinds) section += kind == 'T' ? "a, text\r\n" : " 7 \r\n";
+  world += section + section + " 1 \r\nWorld, land\r\n 2.7 \r\n-0.5 \r\n 1 \r\n";
+  for (int cell = 0; cell < 100; ++cell)
+    world += cell == 0 ? " 10.3 \r\n-4 \r\n" : " 2 \r\n 3 \r\n";
+  world += " 3 \r\n 8 \r\n 5 \r\n 0 \r\n 1 \r\n 9 \r\n";
+  for (int i = 0; i < 10; ++i) world += i < 5 ? " 0 \r\n" : " 1 \r\n";
+  write_file(file("world"), world);
+  g->plot[2] = "Kept";
+  g->gold[1] = 40;
+  g->loadplots("world");
+  EXPECT_EQ(g->players, 2);
+  EXPECT_EQ(g->plots, 1);
+  EXPECT_EQ(g->plot[1], "World, land");
+  EXPECT_EQ(g->plotowner[1], 2);
+  EXPECT_EQ(g->pa[1], -1);
+  EXPECT_EQ(g->tile[1][1][1], 10.3);
+  EXPECT_EQ(g->dirt[1][1][1], -4);
+  EXPECT_EQ(g->pop[1], 3);
+  EXPECT_EQ(g->popfree[1], 3);  // no more idle workers than workers
+  EXPECT_EQ(g->energy[1], 9);
+  EXPECT_EQ(g->plot[2], "Kept");
+  EXPECT_EQ(g->gold[1], 40);
+
+  // More lands than the tables hold: refused before anything changes.
+  write_file(file("too many"), " 0 \r\n 1000 \r\n");
+  EXPECT_THROW(g->loadplots("too many"), retrokit::Error);
+  EXPECT_EQ(g->plots, 1);
+  EXPECT_EQ(g->players, 2);
+  // An empty file has no players and no lands.
+  write_file(file("empty"), "");
+  g->loadplots("empty");
+  EXPECT_EQ(g->players, 0);
+  EXPECT_EQ(g->plots, 0);
+  EXPECT_EQ(g->plot[1], "World, land");
+}
+
+}  // namespace

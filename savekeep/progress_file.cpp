@@ -1,0 +1,62 @@
+// The settings file of the game folder: read once at start-up, written after each settings key
+// and when the game ends.
+#include <filesystem>
+
+#include "game/game.h"
+#include "retrokit/text.h"
+#include "savekeep/atomic_file.h"
+#include "savekeep/progress_settings.h"
+#include "speech/speech_engine.h"
+
+namespace {
+
+std::string settings_path(const Game& g) {
+  return (std::filesystem::path(g.app) / "progress.ini").string();
+}
+
+}  // namespace
+
+ProgressSettings IOMixin::_capture_settings() const {
+  const Game& g = self();
+  return {g.sapi,         g.sapirate,    g.difficulty, g.reservedsetting, g.graphics,
+          g.menusettings, g.musicvolume, g.channel,    g.radiomode,       g.zoomlevel};
+}
+
+void IOMixin::_take_settings(const ProgressSettings& s) {
+  Game& g = self();
+  g.sapi = s.sapi;
+  g.sapirate = s.sapirate;
+  g.difficulty = s.difficulty;
+  g.reservedsetting = s.reserved;
+  g.graphics = s.graphics;
+  g.menusettings = s.menusettings;
+  g.musicvolume = s.musicvolume;
+  g.channel = s.channel;
+  g.radiomode = s.radiomode;
+  g.zoomlevel = s.zoomlevel;
+}
+
+void IOMixin::loadprogress() {
+  Game& g = self();
+  const std::string path = settings_path(g);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return;
+  _take_settings(read_settings(path, _capture_settings()));
+  try {
+    g.speech->set_rate(g.sapirate);
+  } catch (const std::exception& e) {
+    g.debugprint(retrokit::cat("speech rate apply failed: ", e.what()));
+  }
+}
+
+void IOMixin::_saveprogress() {
+  write_file_atomically(settings_path(self()), write_settings(_capture_settings()));
+}
+
+void IOMixin::saveprogress() {
+  try {
+    _saveprogress();
+  } catch (const std::exception& e) {
+    self().debugprint(retrokit::cat("saveprogress failed: ", e.what()));
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// ProgressSettings: the settings that "progress.ini" carries from one run to the next, apart
+// from the game object, and the file's eleven lines. Reading starts from the settings the game
+// holds, reads the file over them and checks their ranges; a file that fails changes nothing.
+#include <string>
+
+#include "retrokit/num.h"
+
+struct ProgressSettings {
+  retrokit::Num sapi, sapirate, difficulty;
+  std::string reserved;  // line 4, kept as read and written back as held
+  retrokit::Num graphics, menusettings, musicvolume, channel, radiomode, zoomlevel;
+};
+
+// The bytes of the settings file.
+std::string write_settings(const ProgressSettings& settings);
+// The settings after reading the file at path over start and checking them. A file that cannot
+// be read, or holds a number past any whole number or an endless one, fails.
+ProgressSettings read_settings(const std::string& path, ProgressSettings start);

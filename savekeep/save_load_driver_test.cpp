@@ -1,0 +1,106 @@
+// Saving from the menu and loading from the chooser, heard through the script driver: a game
+// begun, a task started and the game saved under a typed name; the program left through the
+// menu; a second run loads the game from the chooser and goes on where it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// Runs the driver on a script in the game folder given; what the player met, line by line.
+Lines drive(const fs::path& folder, const Lines& commands) {
+  const fs::path script =
+      fs::temp_directory_path() / ("tidewrack2-save-script-" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(script);
+    for (const std::string& c : commands) out << c << '\n';
+  }
+  const std::string command =
+      std::string(TW_DRIVER) + " '" + folder.string() + "' < " + script.string() + " 2>/dev/null";
+  Lines lines;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[8192];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) {
+    std::string line = buffer;
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    lines.push_back(line);
+  }
+  if (pipe) pclose(pipe);
+  fs::remove(script);
+  return lines;
+}
+
+// The first line after the given one that starts with prefix, or "" when none.
+std::string after(const Lines& lines, const std::string& marker, const std::string& prefix) {
+  auto it = std::find(lines.begin(), lines.end(), marker);
+  if (it == lines.end()) return "";
+  it = std::find_if(it, lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  return it == lines.end() ? "" : *it;
+}
+
+// "Collect tall grass, 28 seconds remaining." gives 28.
+int seconds_in(const std::string& line) {
+  const std::size_t comma = line.rfind(", ");
+  return comma == std::string::npos ? -1 : std::atoi(line.c_str() + comma + 2);
+}
+
+const Lines BEGIN_GAME = {
+    "key Escape", "wait 500",   "key Down",  "key Up",    "key Down",  "key Down",  "key Return",
+    "key Up",     "key Return", "key Down",  "key Left",  "key Down",  "key Left",  "key Down",
+    "key Left",   "key Down",   "key Right", "key Right", "key Right", "key Right", "key Right",
+    "key Down",   "key Return", "wait 2000", "key Space", "wait 2000"};
+
+TEST(SaveAndLoadThroughTheMenus, AGameSavedAndClosedGoesOnWhereItWasAfterLoading) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("tidewrack2 saves " + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+
+  Lines first = BEGIN_GAME;
+  // The text input box and the chooser take the events that are waiting when they open, so
+  // the script gives them a moment, as a player's hands would.
+  for (const char* c :
+       {"key Left",   "key Return", "key Down",           "key Return", "key T",
+        "key Escape", "key Escape", "key Down",           "key Down",   "key Return",
+        "wait 200",   "key M",      "text my first farm", "wait 200",   "key Return",
+        "wait 200",   "key Down",   "key Down",           "key Down",   "key Return"}) {
+    first.push_back(c);
+  }
+  const Lines played = drive(folder, first);
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back(), "EXIT 0");
+  const std::string task_before = after(played, "SAY 0 Task started.", "SAY 0 Collect tall grass");
+  ASSERT_NE(task_before, "");
+  EXPECT_NE(std::find(played.begin(), played.end(), "SAY 0 Game saved."), played.end());
+  EXPECT_TRUE(fs::is_regular_file(folder / "my first farm"));
+  EXPECT_TRUE(fs::is_regular_file(folder / "lastsave"));  // saved on the way out
+
+  const Lines loaded = drive(
+      folder, {"key Escape", "wait 500", "key Up", "key Up", "key Return", "wait 200", "key Down",
+               "key Return", "wait 200", "key T", "key Escape", "key Right", "wait 40000", "quit"});
+  EXPECT_EQ(loaded.back(), "EXIT 0");
+  EXPECT_NE(after(loaded, "SAY 0 Load game", "SAY 0 Choose a saved game.  2 found."), "");
+  const auto heard = std::find(loaded.begin(), loaded.end(), "SAY 0 Game loaded.");
+  ASSERT_NE(heard, loaded.end());
+  // The task runs on with no more than the moments the first run went on after its start.
+  const std::string task_after = after(loaded, "SAY 0 Game loaded.", "SAY 0 Collect tall grass");
+  EXPECT_EQ(task_after.substr(0, task_after.rfind(", ")),
+            task_before.substr(0, task_before.rfind(", ")));
+  EXPECT_LE(seconds_in(task_after), seconds_in(task_before));
+  EXPECT_GE(seconds_in(task_after), seconds_in(task_before) - 3);
+  // The cursor is where it was (on D 5, so Right reaches the storehouse), and the task ends.
+  EXPECT_EQ(after(loaded, "SAY 0 Game loaded.", "SAY 0 E 5"), "SAY 0 E 5 Storehouse.");
+  EXPECT_NE(after(loaded, "SAY 0 Game loaded.", "SAY 0 D 5.  Grass has been cut."), "");
+  fs::remove_all(folder);
+}
+
+}  // namespace
