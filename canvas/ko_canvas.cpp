@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "canvas/font_lookup.h"
 #include "retrokit/errors.h"
@@ -81,6 +82,7 @@ void KoCanvas::cls() {
   if (SDL_Surface* s = surface()) {
     require_in_range(back_color);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, back_color.r, back_color.g, back_color.b));
+    mark_drawn(0, 0, s->w, s->h);
   }
   current_x = 0;
   current_y = 0;
@@ -105,6 +107,8 @@ void KoCanvas::print(const retrokit::Value& value) {
       SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
       SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
       SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+      // The blit clipped `at` to what it touched.
+      mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
     }
   }
   current_y = y + static_cast<std::int64_t>(TTF_FontLineSkip(font));
@@ -126,6 +130,22 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   SDL_Rect r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
              static_cast<int>(y2 - y1 + 1)};
   SDL_FillRect(s, &r, SDL_MapRGB(s->format, color.r, color.g, color.b));
+  mark_drawn(r.x, r.y, r.x + r.w, r.y + r.h);
+}
+
+void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
+  if (x2 <= x1 || y2 <= y1) return;
+  if (!_drawn.empty()) {
+    x1 = std::min(x1, _drawn.x);
+    y1 = std::min(y1, _drawn.y);
+    x2 = std::max(x2, _drawn.x + _drawn.w);
+    y2 = std::max(y2, _drawn.y + _drawn.h);
+  }
+  _drawn = KoArea{x1, y1, x2 - x1, y2 - y1};
+}
+
+KoArea KoCanvas::take_drawn() {
+  return std::exchange(_drawn, KoArea{});
 }
 
 void KoCanvas::line_bf(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,

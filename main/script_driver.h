@@ -35,6 +35,12 @@ class ScriptDriver {
   // Pushes the events of every command due at now_ms onto the window library's queue.
   // Throws ScriptError for a line it cannot read.
   void feed(std::uint64_t now_ms);
+  // When the next command will be due: 0 while the next line is still unread, none once the
+  // script is used up.
+  std::optional<std::uint64_t> next_due_ms() const {
+    if (pending_) return due_ms_;
+    return ended_ ? std::nullopt : std::optional<std::uint64_t>(0);
+  }
 
   // The events of one command line (none for wait); throws ScriptError.
   static std::vector<SDL_Event> events_of(const std::string& line);
