@@ -12,9 +12,10 @@ class SdlMixerOutput : public AudioOutput {
  public:
   // Frames the device mixes at a time: at 44,100 Hz, 11.6 ms before a cue is heard.
   static constexpr int DEVICE_FRAMES = 512;
-  // The loaded sounds kept between plays: every menu cue with room for the sounds of the jobs
-  // and cells in use, while the game as a whole stays small.
-  static constexpr std::size_t KEPT_SOUND_BYTES = 12u << 20;
+  // The loaded sounds kept between plays, about 24 seconds of sound as the mixer holds it:
+  // the menu cues and the job and cell sounds in use stay, and with every sound of the game
+  // in place the program stays under 64 MB resident. A sound let go is read again from disk.
+  static constexpr std::size_t KEPT_SOUND_BYTES = 4u << 20;
 
   SdlMixerOutput();
   ~SdlMixerOutput() override;

@@ -65,10 +65,9 @@ int one_start(const std::string& folder, int report_fd) {
     auto reporting = std::make_unique<Reporting>();
     reporting->inner = std::move(voice);
     reporting->fd = report_fd;
-    return std::make_unique<SpeechEngine>(std::move(reporting),
-                                          []() -> std::unique_ptr<ScreenReader> {
-                                            return SpeechdReader::connect();
-                                          });
+    return std::make_unique<SpeechEngine>(
+        std::move(reporting),
+        []() -> std::unique_ptr<ScreenReader> { return SpeechdReader::connect(); });
   };
   // The player ends the intro at once: the key is there when the title wait begins.
   services.title_changed = [](const std::string&) {

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -22,6 +26,68 @@ void require_in_range(const KoColor& c) {
     throw retrokit::ValueError("colour channel outside 0 to 255: (" + std::to_string(c.r) + ", " +
                                std::to_string(c.g) + ", " + std::to_string(c.b) + ")");
   }
+}
+
+// Blends rendered text onto a picture of 32-bit pixels with red, green and blue where the
+// text has them, faster than the general blit: four pixels at a time, skipping those between
+// the glyphs. Full and empty coverage give the text's and the picture's own colour
+// exactly. False for any other pair of formats.
+bool blend_glyphs(SDL_Surface* glyphs, SDL_Surface* target, int x, int y) {
+  const Uint32 to = target->format->format;
+  if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      (to != SDL_PIXELFORMAT_RGB888 && to != SDL_PIXELFORMAT_ARGB8888) || SDL_MUSTLOCK(target) ||
+      SDL_MUSTLOCK(glyphs)) {
+    return false;
+  }
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + glyphs->w, target->w), y1 = std::min(y + glyphs->h, target->h);
+  for (int ty = y0; ty < y1; ++ty) {
+    const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) +
+                                                         (ty - y) * glyphs->pitch) +
+                         (x0 - x);
+    Uint32* onto =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch) + x0;
+    const int n = x1 - x0;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel widened to 16 bits.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i keep_alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      // Between the glyphs: nothing to blend.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero)) == 0xFFFF) continue;
+      const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
+      __m128i a = _mm_srli_epi32(sp, 24);
+      a = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
+      a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+      const __m128i a_lo = _mm_unpacklo_epi32(a, a);
+      const __m128i a_hi = _mm_unpackhi_epi32(a, a);
+      const __m128i lo = _mm_srli_epi16(
+          _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sp, zero), a_lo),
+                        _mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), _mm_sub_epi16(full, a_lo))),
+          8);
+      const __m128i hi = _mm_srli_epi16(
+          _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sp, zero), a_hi),
+                        _mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), _mm_sub_epi16(full, a_hi))),
+          8);
+      const __m128i blended = _mm_packus_epi16(lo, hi);
+      _mm_storeu_si128(
+          reinterpret_cast<__m128i*>(onto + i),
+          _mm_or_si128(_mm_andnot_si128(keep_alpha, blended), _mm_and_si128(keep_alpha, dp)));
+    }
+#endif
+    for (; i < n; ++i) {
+      const Uint32 s = from[i];
+      const Uint32 d = onto[i];
+      const Uint32 a = (s >> 24) + (s >> 31);  // 0 to 256
+      const Uint32 rb = (((s & 0xFF00FFu) * a + (d & 0xFF00FFu) * (256 - a)) >> 8) & 0xFF00FFu;
+      const Uint32 g = (((s & 0x00FF00u) * a + (d & 0x00FF00u) * (256 - a)) >> 8) & 0x00FF00u;
+      onto[i] = (d & 0xFF000000u) | rb | g;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -102,13 +168,16 @@ void KoCanvas::print(const retrokit::Value& value) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyphs(
         TTF_RenderUTF8_Blended(font, text.c_str(), ink), &SDL_FreeSurface);
     if (!glyphs) throw retrokit::Error(std::string("cannot draw text: ") + TTF_GetError());
-    // Only a text that can touch the picture is blitted, so the position always fits an int.
+    // Only a text that can touch the picture is drawn, so the position always fits an int.
     if (x < target->w && y < target->h && x + glyphs->w > 0 && y + glyphs->h > 0) {
-      SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
-      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-      SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
-      // The blit clipped `at` to what it touched.
-      mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
+      const int at_x = static_cast<int>(x), at_y = static_cast<int>(y);
+      if (!blend_glyphs(glyphs.get(), target, at_x, at_y)) {
+        SDL_Rect at{at_x, at_y, 0, 0};
+        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+      }
+      mark_drawn(std::max(at_x, 0), std::max(at_y, 0), std::min(at_x + glyphs->w, target->w),
+                 std::min(at_y + glyphs->h, target->h));
     }
   }
   current_y = y + static_cast<std::int64_t>(TTF_FontLineSkip(font));
