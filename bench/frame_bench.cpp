@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/headless_bench.h"
 #include "game/game.h"
 #include "game/testing/fake_clock.h"
 #include "main/app.h"
@@ -138,11 +139,5 @@ BENCHMARK(BM_IdleWindowTenSeconds)
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Headless: the benchmark needs no screen or sound card.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return run_headless_benchmarks(argc, argv);
 }

@@ -98,14 +98,3 @@ inline std::unique_ptr<Voice> make_heard_voice(Heard& heard) {
   });
   return std::make_unique<NotingVoice>(std::move(voice), heard);
 }
-
-// Median and worst of a sample of times.
-struct Spread {
-  double median = 0;
-  double worst = 0;
-};
-inline Spread spread_of(std::vector<double> times) {
-  if (times.empty()) return {};
-  std::sort(times.begin(), times.end());
-  return {times[times.size() / 2], times.back()};
-}

@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "bench/headless_bench.h"
 #include "bench/heard_voice.h"
 #include "game/game.h"
 #include "main/app.h"
@@ -119,13 +120,9 @@ void BM_KeyToSpokenAnswer(benchmark::State& state) {
       audible.push_back(ms_between(clock.pushed_at, *heard.audible_at));
       state.SetIterationTime(audible.back() / 1000.0);
     }
-    const Spread e = spread_of(to_engine), s = spread_of(stopped), a = spread_of(audible);
-    state.counters["engine_median_ms"] = e.median;
-    state.counters["engine_worst_ms"] = e.worst;
-    state.counters["old_stops_median_ms"] = s.median;
-    state.counters["old_stops_worst_ms"] = s.worst;
-    state.counters["heard_median_ms"] = a.median;
-    state.counters["heard_worst_ms"] = a.worst;
+    report_spread(state, "engine_", to_engine);
+    report_spread(state, "old_stops_", stopped);
+    report_spread(state, "heard_", audible);
   }
   fs::remove_all(folder);
 }
@@ -134,10 +131,5 @@ BENCHMARK(BM_KeyToSpokenAnswer)->UseManualTime()->Iterations(200)->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return run_headless_benchmarks(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "audio/sdl_mixer_output.h"
+#include "bench/headless_bench.h"
 #include "game/game.h"
 #include "game/testing/fake_clock.h"
 #include "main/app.h"
@@ -159,10 +160,5 @@ BENCHMARK(BM_PlayAKeptSoundAgain)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return run_headless_benchmarks(argc, argv);
 }

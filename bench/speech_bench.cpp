@@ -5,10 +5,10 @@
 // and the time until the device is handed nothing more of the old line.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <random>
 #include <thread>
 
+#include "bench/headless_bench.h"
 #include "bench/heard_voice.h"
 
 namespace {
@@ -29,12 +29,6 @@ std::unique_ptr<SpeechEngine> make_engine(benchmark::State& state, Heard& heard)
     state.SkipWithError(e.what());
     return nullptr;
   }
-}
-
-void report(benchmark::State& state, const char* name, const std::vector<double>& times) {
-  const Spread s = spread_of(times);
-  state.counters[std::string(name) + "_median_ms"] = s.median;
-  state.counters[std::string(name) + "_worst_ms"] = s.worst;
 }
 
 void BM_SayToFirstAudibleSampleAtTheDevice(benchmark::State& state) {
@@ -59,7 +53,7 @@ void BM_SayToFirstAudibleSampleAtTheDevice(benchmark::State& state) {
     state.SetIterationTime(times.back() / 1000.0);
   }
   engine->silence();
-  report(state, "heard", times);
+  report_spread(state, "heard_", times);
 }
 BENCHMARK(BM_SayToFirstAudibleSampleAtTheDevice)
     ->UseManualTime()
@@ -96,8 +90,8 @@ void BM_NewLineWhileALongOneIsQueued(benchmark::State& state) {
     state.SetIterationTime(say_times.back() / 1000.0);
   }
   engine->silence();
-  report(state, "say", say_times);
-  report(state, "old_line_stops", stop_times);
+  report_spread(state, "say_", say_times);
+  report_spread(state, "old_line_stops_", stop_times);
 }
 BENCHMARK(BM_NewLineWhileALongOneIsQueued)
     ->UseManualTime()
@@ -107,9 +101,5 @@ BENCHMARK(BM_NewLineWhileALongOneIsQueued)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return run_headless_benchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/headless_bench.h"
 #include "bench/heard_voice.h"
 #include "main/app.h"
 #include "speech/speechd_reader.h"
@@ -116,9 +117,7 @@ void BM_ProgramStartToWelcome(benchmark::State& state) {
     times.push_back(ms_between(start, welcomed));
     state.SetIterationTime(times.back() / 1000.0);
   }
-  const Spread s = spread_of(times);
-  state.counters["median_ms"] = s.median;
-  state.counters["worst_ms"] = s.worst;
+  report_spread(state, "", times);
   fs::remove_all(folder);
 }
 BENCHMARK(BM_ProgramStartToWelcome)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
