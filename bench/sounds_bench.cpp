@@ -2,16 +2,24 @@
 // end sound, every surface and underground cell sound and the terrain cues in place, one
 // second each of 44.1 kHz stereo (what the mixer keeps of them once loaded). Measured: the
 // resident memory of the whole program after every one of them was played once, and the cost
-// of playing a sound again by its name as the game writes it.
+// of playing a sound again by its name as the game writes it; and how soon a menu cue is
+// handed to the audio device.
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
+#include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/sdl_mixer_output.h"
@@ -156,6 +164,62 @@ void BM_PlayAKeptSoundAgain(benchmark::State& state) {
   for (auto _ : state) g.makesound(sound);
 }
 BENCHMARK(BM_PlayAKeptSoundAgain)->Unit(benchmark::kMicrosecond);
+
+// A menu cue from makesound to its first audible sample handed to the device by the mixer.
+struct MixedOut {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool armed = false;
+  std::optional<std::chrono::steady_clock::time_point> audible_at;
+};
+MixedOut mixed_out;
+
+void note_mixed(void*, Uint8* stream, int len) {
+  const auto now = std::chrono::steady_clock::now();
+  const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+  bool audible = false;
+  for (int i = 0; i < len / 2 && !audible; ++i) audible = samples[i] > 64 || samples[i] < -64;
+  std::lock_guard<std::mutex> lock(mixed_out.mutex);
+  if (mixed_out.armed && audible && !mixed_out.audible_at) {
+    mixed_out.audible_at = now;
+    mixed_out.changed.notify_all();
+  }
+}
+
+void BM_CueToTheDevice(benchmark::State& state) {
+  SoundedApp s;
+  Game& g = s.app->game();
+  const std::string cue = s.sounds.back();
+  g.makesound(cue);  // loaded once, as a menu cue is after its first use
+  Mix_SetPostMix(&note_mixed, nullptr);
+  std::mt19937 rng(5);
+  std::vector<double> times;
+  for (auto _ : state) {
+    Mix_HaltChannel(-1);
+    // Cues come at any moment of the device period.
+    std::this_thread::sleep_for(std::chrono::microseconds(30000 + rng() % 12000));
+    const auto start = std::chrono::steady_clock::now();
+    {
+      std::lock_guard<std::mutex> lock(mixed_out.mutex);
+      mixed_out.armed = true;
+      mixed_out.audible_at.reset();
+    }
+    g.makesound(cue);
+    std::unique_lock<std::mutex> lock(mixed_out.mutex);
+    if (!mixed_out.changed.wait_for(lock, std::chrono::seconds(5),
+                                    [] { return mixed_out.audible_at.has_value(); })) {
+      state.SkipWithError("the cue was never mixed (no audio device?)");
+      break;
+    }
+    mixed_out.armed = false;
+    times.push_back(
+        std::chrono::duration<double, std::milli>(*mixed_out.audible_at - start).count());
+    state.SetIterationTime(times.back() / 1000.0);
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+  report_spread(state, "heard_", times);
+}
+BENCHMARK(BM_CueToTheDevice)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
