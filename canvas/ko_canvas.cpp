@@ -203,14 +203,7 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
 }
 
 void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
-  if (x2 <= x1 || y2 <= y1) return;
-  if (!_drawn.empty()) {
-    x1 = std::min(x1, _drawn.x);
-    y1 = std::min(y1, _drawn.y);
-    x2 = std::max(x2, _drawn.x + _drawn.w);
-    y2 = std::max(y2, _drawn.y + _drawn.h);
-  }
-  _drawn = KoArea{x1, y1, x2 - x1, y2 - y1};
+  _drawn = _drawn.united(KoArea{x1, y1, x2 - x1, y2 - y1});
 }
 
 KoArea KoCanvas::take_drawn() {

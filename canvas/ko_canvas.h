@@ -32,6 +32,15 @@ inline constexpr std::int64_t KO_MERGEPAINT = 0xBB0226;  // per channel, the lig
 struct KoArea {
   int x = 0, y = 0, w = 0, h = 0;
   bool empty() const { return w <= 0 || h <= 0; }
+  // The smallest rectangle that holds both.
+  KoArea united(const KoArea& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    const int x1 = x < o.x ? x : o.x, y1 = y < o.y ? y : o.y;
+    const int x2 = x + w > o.x + o.w ? x + w : o.x + o.w;
+    const int y2 = y + h > o.y + o.h ? y + h : o.y + o.h;
+    return KoArea{x1, y1, x2 - x1, y2 - y1};
+  }
   bool operator==(const KoArea& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
 };
 

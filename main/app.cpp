@@ -44,14 +44,6 @@ int whole(const retrokit::Num& n) {
   return static_cast<int>(n.trunc());
 }
 
-KoArea unite(const KoArea& a, const KoArea& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  const int x1 = std::min(a.x, b.x), y1 = std::min(a.y, b.y);
-  const int x2 = std::max(a.x + a.w, b.x + b.w), y2 = std::max(a.y + a.h, b.y + b.h);
-  return KoArea{x1, y1, x2 - x1, y2 - y1};
-}
-
 }  // namespace
 
 App::App(AppServices services)
@@ -254,7 +246,7 @@ void App::show_canvas(bool wait_for_frame) {
                           whole(game_->selectedb), whole(game_->zoomlevel));
   }
   if (!(view == shown_view_)) window_stale_ = true;
-  if (game_) unshown_ = unite(unshown_, game_->form.take_drawn());
+  if (game_) unshown_ = unshown_.united(game_->form.take_drawn());
   if (!window_stale_ && unshown_.empty()) return;
   const std::uint64_t now = ticks_ms();
   if (wait_for_frame && shown_once_ && now - last_shown_ms_ < kFrameMs) {
