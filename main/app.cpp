@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "canvas/font_lookup.h"
 #include "canvas/zoom.h"
 #include "dialogs/input_box.h"
 #include "game/game.h"
@@ -47,7 +48,8 @@ int whole(const retrokit::Num& n) {
 }  // namespace
 
 App::App(AppServices services)
-    : services_(std::move(services)),
+    : fonts_loading_{std::thread(&prepare_fonts)},
+      services_(std::move(services)),
       key_repeat_(keyboard_repeat_settings()),
       crash_log_(services_.path) {
   // The canvas is drawn in memory; copying it to the window needs no 3D renderer, which on a

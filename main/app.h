@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "canvas/ko_canvas.h"
 #include "canvas/zoom.h"
@@ -92,6 +93,16 @@ class App : public GameHost {
   // Tells the speech engine of the key presses that entered the queue since the last look.
   void hear_keys();
 
+  // A thread waited for when it goes, however the App goes.
+  struct JoinedThread {
+    std::thread thread;
+    ~JoinedThread() {
+      if (thread.joinable()) thread.join();
+    }
+  };
+  // The font configuration loads beside the window, the voice and the game's start-up, so
+  // the welcome's banner does not wait for it.
+  JoinedThread fonts_loading_;
   AppServices services_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* canvas_ = nullptr;
