@@ -5,17 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "bench/headless_bench.h"
+#include "bench/headless_app.h"
 #include "game/game.h"
 #include "game/testing/fake_clock.h"
 #include "main/app.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The voice path of sayit without a sound card: the text is taken and dropped.
 class QuietVoice : public Voice {
@@ -26,38 +21,19 @@ class QuietVoice : public Voice {
   void set_volume(int) override {}
 };
 
-struct BenchApp {
-  fs::path folder = fs::temp_directory_path() / "tidewrack2-frame-bench";
-  FakeClock* fake = nullptr;
-  std::unique_ptr<App> app;
-
-  // On the fake clock unless a real one is given.
-  explicit BenchApp(std::unique_ptr<HostClock> clock = nullptr) {
-    fs::create_directories(folder);
-    AppServices services;
-    services.path = folder.string();
-    if (!clock) {
-      auto f = std::make_unique<FakeClock>();
-      fake = f.get();
-      clock = std::move(f);
-    }
-    services.clock = std::move(clock);
-    services.make_speech = [] {
-      return std::make_unique<SpeechEngine>(std::make_unique<QuietVoice>(), nullptr);
-    };
-    app = std::make_unique<App>(std::move(services));
-    SDL_SetWindowSize(app->window(), 1920, 1000);
-    app->game().form_load();
-  }
-  ~BenchApp() {
-    app.reset();
-    fs::remove_all(folder);
-  }
-};
+// The window shell at 1920 by 1000 with the voice path taken, started up to the main menu.
+std::unique_ptr<HeadlessApp> started_app(std::unique_ptr<HostClock> clock) {
+  auto app = std::make_unique<HeadlessApp>("tidewrack2-frame-bench", 1920, 1000, std::move(clock),
+                                           std::make_unique<QuietVoice>());
+  app->game().form_load();
+  return app;
+}
 
 void BM_TickWithFinishingTasks(benchmark::State& state) {
-  BenchApp b;
-  App& app = *b.app;
+  auto owned_clock = std::make_unique<FakeClock>();
+  FakeClock& clock = *owned_clock;
+  std::unique_ptr<HeadlessApp> b = started_app(std::move(owned_clock));
+  App& app = b->app();
   Game& g = app.game();
   g.startusout();
   g.cycletype = 0;
@@ -76,7 +52,7 @@ void BM_TickWithFinishingTasks(benchmark::State& state) {
       g.taskc[i] = 1;
     }
     g.tasks = finishing;
-    b.fake->advance(1000);
+    clock.advance(1000);
     state.ResumeTiming();
     app.pump_timers();
     app.present();
@@ -110,8 +86,8 @@ class BlockingWaitClock : public HostClock {
 void BM_IdleWindowTenSeconds(benchmark::State& state) {
   std::unique_ptr<HostClock> clock = system_services().clock;
   if (state.range(0) == 1) clock = std::make_unique<BlockingWaitClock>();
-  BenchApp b(std::move(clock));
-  App& app = *b.app;
+  std::unique_ptr<HeadlessApp> b = started_app(std::move(clock));
+  App& app = b->app();
   app.game().cycletype = 1;
   app.game().sayit("Welcome.");
   for (int pass = 0; pass < 3; ++pass) app.run_pass();
@@ -138,6 +114,4 @@ BENCHMARK(BM_IdleWindowTenSeconds)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return run_headless_benchmarks(argc, argv);
-}
+TW_HEADLESS_BENCHMARK_MAIN()

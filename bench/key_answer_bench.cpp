@@ -14,7 +14,7 @@
 #include <random>
 #include <thread>
 
-#include "bench/headless_bench.h"
+#include "bench/headless_app.h"
 #include "bench/heard_voice.h"
 #include "game/game.h"
 #include "main/app.h"
@@ -130,6 +130,4 @@ BENCHMARK(BM_KeyToSpokenAnswer)->UseManualTime()->Iterations(200)->Unit(benchmar
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return run_headless_benchmarks(argc, argv);
-}
+TW_HEADLESS_BENCHMARK_MAIN()

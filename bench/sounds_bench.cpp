@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "audio/sdl_mixer_output.h"
-#include "bench/headless_bench.h"
+#include "bench/headless_app.h"
 #include "game/game.h"
 #include "game/testing/fake_clock.h"
 #include "main/app.h"
@@ -223,6 +223,4 @@ BENCHMARK(BM_CueToTheDevice)->UseManualTime()->Iterations(100)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return run_headless_benchmarks(argc, argv);
-}
+TW_HEADLESS_BENCHMARK_MAIN()

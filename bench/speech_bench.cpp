@@ -8,7 +8,7 @@
 #include <random>
 #include <thread>
 
-#include "bench/headless_bench.h"
+#include "bench/headless_app.h"
 #include "bench/heard_voice.h"
 
 namespace {
@@ -100,6 +100,4 @@ BENCHMARK(BM_NewLineWhileALongOneIsQueued)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return run_headless_benchmarks(argc, argv);
-}
+TW_HEADLESS_BENCHMARK_MAIN()

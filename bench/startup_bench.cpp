@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/headless_bench.h"
+#include "bench/headless_app.h"
 #include "bench/heard_voice.h"
 #include "main/app.h"
 #include "speech/speechd_reader.h"

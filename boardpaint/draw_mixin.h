@@ -1,21 +1,35 @@
 #pragma once
-// DrawMixin: the drawn board. Until board drawing is joined nothing is drawn; the calls are there
-// so every caller already makes them.
+// DrawMixin: the drawn board for sighted players. The banner strip with the last message, the
+// 10 by 10 cells of the shown land on the shown layer in the display mode `graphics` (1
+// coloured blocks, 2 sprites on square cells with the item and task panels beside them, 3
+// sprites over the full width, 0 no board), and the exposure test of underground cells.
+// Everything is drawn on the game's `form` from the game's own state; nothing is kept here.
 #include "retrokit/num.h"
 
 class Game;
 
 class DrawMixin {
  public:
-  // Redraws the item side panel from the item store.
-  void drawitems();
-  // Redraws the cell at column z, row w of the land shown, in the layer shown; selected is
-  // not read.
+  // Redraws the whole canvas: banner, every cell column by column, the panels in mode 2; then
+  // lets the host present the frame (which can fire the tick, and so a nested redraw).
+  void drawscreen();
+  // Draws cell (z, w) of the shown land on the shown layer. The land argument is not read:
+  // the land drawn is always `selected`.
   void drawtile(const retrokit::Num& selected, const retrokit::Num& z, const retrokit::Num& w);
-  // Redraws the banner, the shown land and the side panels.
-  void drawscreen() {}
-  // Redraws the side panel of running tasks.
-  void drawtasks() {}
+  // Draws the underground cell (z, w) of the shown land, whatever layer is shown.
+  void drawtile2(const retrokit::Num& selected, const retrokit::Num& z, const retrokit::Num& w);
+  // The item panel left of the square board (mode 2 only): every item row above 0, all lands.
+  void drawitems();
+  // The task panel right of the square board (mode 2 only): every running task slot with a
+  // bar of the time left.
+  void drawtasks();
+  // 1 when the underground cell (z, w) of the shown land or one of its four neighbours is a
+  // mine exit or a tunnel, else 0. The land argument is not read; a cell off the board fails.
+  retrokit::Num isexposed(const retrokit::Num& selected, const retrokit::Num& z,
+                          const retrokit::Num& w) const;
+
+  // The banner strip: the last message in white over the background, font size left at 12.
+  void _drawbanner();
 
  protected:
   Game& self();

@@ -3,14 +3,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <utility>
 
 #include "canvas/font_lookup.h"
 #include "retrokit/errors.h"
@@ -28,66 +28,40 @@ void require_in_range(const KoColor& c) {
   }
 }
 
-// Blends rendered text onto a picture of 32-bit pixels with red, green and blue where the
-// text has them, faster than the general blit: four pixels at a time, skipping those between
-// the glyphs. Full and empty coverage give the text's and the picture's own colour
-// exactly. False for any other pair of formats.
-bool blend_glyphs(SDL_Surface* glyphs, SDL_Surface* target, int x, int y) {
-  const Uint32 to = target->format->format;
-  if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      (to != SDL_PIXELFORMAT_RGB888 && to != SDL_PIXELFORMAT_ARGB8888) || SDL_MUSTLOCK(target) ||
-      SDL_MUSTLOCK(glyphs)) {
-    return false;
-  }
-  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min(x + glyphs->w, target->w), y1 = std::min(y + glyphs->h, target->h);
-  for (int ty = y0; ty < y1; ++ty) {
-    const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) +
-                                                         (ty - y) * glyphs->pitch) +
-                         (x0 - x);
-    Uint32* onto =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch) + x0;
-    const int n = x1 - x0;
-    int i = 0;
+// Whether the library's fill writes every pixel of the rows of r with streaming stores: only
+// rows that start on a 16-byte boundary and run whole 64-byte stretches. It writes the pixels
+// left over at a row's ends with plain stores instead, and each of those waits on a cache line
+// that the stream has just sent to memory: a panel 481 pixels wide took five times as long as
+// one 480 wide.
+bool streams_whole_rows(const SDL_Surface* s, const SDL_Rect& r) {
+  const auto start = reinterpret_cast<std::uintptr_t>(s->pixels) +
+                     static_cast<std::uintptr_t>(r.y) * static_cast<std::uintptr_t>(s->pitch) +
+                     static_cast<std::uintptr_t>(r.x) * 4u;
+  return start % 16 == 0 && s->pitch % 16 == 0 && (r.w * 4) % 64 == 0;
+}
+
+// Fills a rectangle that lies inside the picture; a canvas of four bytes a pixel whose rows the
+// library would not stream whole is filled with streaming stores throughout.
+void fill_rect(SDL_Surface* s, const SDL_Rect& r, const KoColor& color) {
+  const Uint32 pixel = SDL_MapRGB(s->format, color.r, color.g, color.b);
 #if defined(__SSE2__)
-    // Four pixels at a time, each channel widened to 16 bits.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi16(256);
-    const __m128i keep_alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    for (; i + 4 <= n; i += 4) {
-      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-      // Between the glyphs: nothing to blend.
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero)) == 0xFFFF) continue;
-      const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
-      __m128i a = _mm_srli_epi32(sp, 24);
-      a = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
-      a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-      const __m128i a_lo = _mm_unpacklo_epi32(a, a);
-      const __m128i a_hi = _mm_unpackhi_epi32(a, a);
-      const __m128i lo = _mm_srli_epi16(
-          _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sp, zero), a_lo),
-                        _mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), _mm_sub_epi16(full, a_lo))),
-          8);
-      const __m128i hi = _mm_srli_epi16(
-          _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sp, zero), a_hi),
-                        _mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), _mm_sub_epi16(full, a_hi))),
-          8);
-      const __m128i blended = _mm_packus_epi16(lo, hi);
-      _mm_storeu_si128(
-          reinterpret_cast<__m128i*>(onto + i),
-          _mm_or_si128(_mm_andnot_si128(keep_alpha, blended), _mm_and_si128(keep_alpha, dp)));
+  if (s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && !streams_whole_rows(s, r)) {
+    const int one = static_cast<int>(pixel);
+    const __m128i four = _mm_set1_epi32(one);
+    auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(r.y) * s->pitch;
+    for (int y = 0; y < r.h; ++y, row += s->pitch) {
+      int* p = reinterpret_cast<int*>(row) + r.x;
+      int* const end = p + r.w;
+      while (p < end && (reinterpret_cast<std::uintptr_t>(p) & 15) != 0) _mm_stream_si32(p++, one);
+      for (; end - p >= 4; p += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
+      while (p < end) _mm_stream_si32(p++, one);
     }
-#endif
-    for (; i < n; ++i) {
-      const Uint32 s = from[i];
-      const Uint32 d = onto[i];
-      const Uint32 a = (s >> 24) + (s >> 31);  // 0 to 256
-      const Uint32 rb = (((s & 0xFF00FFu) * a + (d & 0xFF00FFu) * (256 - a)) >> 8) & 0xFF00FFu;
-      const Uint32 g = (((s & 0x00FF00u) * a + (d & 0x00FF00u) * (256 - a)) >> 8) & 0x00FF00u;
-      onto[i] = (d & 0xFF000000u) | rb | g;
-    }
+    _mm_sfence();
+    return;
   }
-  return true;
+#endif
+  SDL_Rect area = r;
+  SDL_FillRect(s, &area, pixel);
 }
 
 }  // namespace
@@ -147,7 +121,7 @@ TTF_Font* KoCanvas::_font() {
 void KoCanvas::cls() {
   if (SDL_Surface* s = surface()) {
     require_in_range(back_color);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, back_color.r, back_color.g, back_color.b));
+    fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
     mark_drawn(0, 0, s->w, s->h);
   }
   current_x = 0;
@@ -161,23 +135,17 @@ void KoCanvas::print(const retrokit::Value& value) {
   const std::int64_t x = current_x.trunc();
   const std::int64_t y = current_y.trunc();
   SDL_Surface* target = surface();
-  if (!text.empty() && target) {
-    require_in_range(fore_color);
-    const SDL_Color ink{static_cast<Uint8>(fore_color.r), static_cast<Uint8>(fore_color.g),
-                        static_cast<Uint8>(fore_color.b), 255};
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyphs(
-        TTF_RenderUTF8_Blended(font, text.c_str(), ink), &SDL_FreeSurface);
-    if (!glyphs) throw retrokit::Error(std::string("cannot draw text: ") + TTF_GetError());
-    // Only a text that can touch the picture is drawn, so the position always fits an int.
-    if (x < target->w && y < target->h && x + glyphs->w > 0 && y + glyphs->h > 0) {
-      const int at_x = static_cast<int>(x), at_y = static_cast<int>(y);
-      if (!blend_glyphs(glyphs.get(), target, at_x, at_y)) {
-        SDL_Rect at{at_x, at_y, 0, 0};
-        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
-      }
-      mark_drawn(std::max(at_x, 0), std::max(at_y, 0), std::min(at_x + glyphs->w, target->w),
-                 std::min(at_y + glyphs->h, target->h));
+  if (!text.empty() && target) require_in_range(fore_color);
+  // A text starting right of or below the picture cannot touch it and is not even rendered
+  // (the task panel's rows run on below the canvas).
+  if (!text.empty() && target && x < target->w && y < target->h) {
+    SDL_Surface* glyphs = _recent_lines.line(font, fore_color, text);
+    // Only a text that can touch the picture is blitted, so the position always fits an int.
+    if (x + glyphs->w > 0 && y + glyphs->h > 0) {
+      SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
+      SDL_BlitSurface(glyphs, nullptr, target, &at);
+      // The blit clipped `at` to what it touched.
+      mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
     }
   }
   current_y = y + static_cast<std::int64_t>(TTF_FontLineSkip(font));
@@ -198,7 +166,7 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   if (x1 > x2 || y1 > y2) return;
   SDL_Rect r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
              static_cast<int>(y2 - y1 + 1)};
-  SDL_FillRect(s, &r, SDL_MapRGB(s->format, color.r, color.g, color.b));
+  fill_rect(s, r, color);
   mark_drawn(r.x, r.y, r.x + r.w, r.y + r.h);
 }
 

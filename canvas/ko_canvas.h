@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "canvas/color.h"
+#include "canvas/recent_line_renders.h"
 #include "retrokit/num.h"
 #include "retrokit/value.h"
 
@@ -135,4 +136,6 @@ class KoCanvas {
 
  public:
   std::size_t _piece_cache_max = 512;
+  // Lines of text printed lately, kept rendered for the redraws that print them again.
+  RecentLineRenders _recent_lines;
 };

@@ -62,6 +62,18 @@ TEST_F(KoCanvasTest, LineBfFillsBothCornersInAnyOrder) {
 
   form.line_bf(0, 0, 0, 0, 0x00FF00);  // a packed colour: green is the middle byte
   EXPECT_EQ(pixel_at(current, 0, 0), KoColor(0, 255, 0));
+
+  // Rows filled in whole 64-byte stretches and rows with pixels over at both ends are filled
+  // in different ways; both stop exactly at the corners.
+  const KoColor grey(90, 90, 90);
+  form.line_bf(0, 40, 15, 41, grey);
+  form.line_bf(3, 44, 41, 46, grey);
+  EXPECT_EQ(count_color(current, grey), 16 * 2 + 39 * 3);
+  EXPECT_EQ(pixel_at(current, 16, 40), kBlack);
+  EXPECT_EQ(pixel_at(current, 2, 45), kBlack);
+  EXPECT_EQ(pixel_at(current, 3, 45), grey);
+  EXPECT_EQ(pixel_at(current, 41, 46), grey);
+  EXPECT_EQ(pixel_at(current, 42, 46), kBlack);
 }
 
 TEST_F(KoCanvasTest, BoxesOutsideThePictureAreClipped) {

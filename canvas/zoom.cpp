@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-TileCenter tile_center(int cw, int ch, int graphics, int a, int b) {
+CellGrid cell_grid(int cw, int ch, bool square_cells) {
   // All in doubles: no sum of the arguments can overflow, whatever the caller passes.
-  double tw = cw / 10.0;
   const double th = (static_cast<double>(ch) - BANNER_H) / 10.0;
-  double x0 = 0.0;
-  if (graphics == 2) {
-    tw = th;
-    x0 = (cw - th * 10.0) / 2.0;
-  }
-  return TileCenter{x0 + (a - 0.5) * tw, BANNER_H + (b - 0.5) * th};
+  if (!square_cells) return CellGrid{cw / 10.0, th, 0.0};
+  return CellGrid{th, th, (cw - th * 10.0) / 2.0};
+}
+
+TileCenter tile_center(int cw, int ch, int graphics, int a, int b) {
+  const CellGrid cell = cell_grid(cw, ch, graphics == 2);
+  return TileCenter{cell.x0 + (a - 0.5) * cell.w, BANNER_H + (b - 0.5) * cell.h};
 }
 
 std::optional<ZoomRect> zoom_view_rect(int cw, int ch, int graphics, int a, int b, int level) {

@@ -11,6 +11,17 @@ inline constexpr int BANNER_H = 40;
 inline constexpr std::array<double, 6> ZOOM_FACTORS = {1.0, 1.5, 2.2, 3.2, 4.7, 7.0};
 inline constexpr int ZOOM_MAX = static_cast<int>(ZOOM_FACTORS.size()) - 1;
 
+// The cells of a cw by ch canvas: each w by h, the first column starting at x0. Square cells
+// (display mode 2) have the side of the row height and stand centred across the width; else
+// the cells stretch over the whole width. Nothing is rounded, and nothing is bounded: on a
+// canvas taller than it is wide the square board reaches past both edges (x0 below 0).
+struct CellGrid {
+  double w;
+  double h;
+  double x0;
+};
+CellGrid cell_grid(int cw, int ch, bool square_cells);
+
 struct TileCenter {
   double x;
   double y;

@@ -80,3 +80,57 @@ TEST(DriverKeys, BoardKeysOfABegunGameAreHeard) {
   for (std::size_t i = 0; i < want.size(); ++i)
     EXPECT_TRUE(std::regex_match(after[i], std::regex(want[i]))) << after[i];
 }
+
+namespace {
+
+// What the chosen output received from the reading window, the first help topic opened from
+// the main menu after the output keys: the whole topic as the window opened, then every line
+// that followed until it closed with its cue.
+std::vector<std::string> reading_window(const std::string& output_keys, const std::string& keys,
+                                        const std::string& output) {
+  const std::vector<std::string> lines =
+      drive("key Escape\nwait 500\n" + output_keys +
+            "key Up\nkey Up\nkey Up\nkey Return\nkey Return\nkey Return\n" + keys + "wait 500\n");
+  auto opened = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.rfind(output + "Tidewrack 2 is primarilly about managing", 0) == 0;
+  });
+  std::vector<std::string> after;
+  if (opened == lines.end()) return after;
+  for (auto line = opened + 1; line != lines.end(); ++line) {
+    // The topic's own line ends come out as lines of their own.
+    if (line->rfind("SAY ", 0) == 0 || line->rfind("TITLE ", 0) == 0 ||
+        line->rfind("SOUND ", 0) == 0)
+      after.push_back(*line);
+    if (*line == "SOUND /sounds/Menu/previous.wav") break;
+  }
+  return after;
+}
+
+}  // namespace
+
+TEST(DriverKeys, TheReadingWindowPutsEveryCaretMoveOutThroughTheChosenOutput) {
+  // Right reads the character after the caret, Left at the start of the text reads the first
+  // one again; Escape closes the window.
+  const std::string keys = "key Right\nkey Left\nkey Left\nkey Escape\n";
+  const std::string closed = "SOUND /sounds/Menu/previous.wav";
+  struct Case {
+    const char* output_keys;
+    const char* output;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"", "SAY 0 ", {"SAY 0 i", "SAY 0 T", "SAY 0 T", closed}},
+      // The title is read when it changes, so the same letter again comes after a blank.
+      {"key Tab\n", "TITLE ", {"TITLE i", "TITLE T", "TITLE  T", "TITLE T", closed}},
+      {"key Tab\nkey Tab\n", "SAY 3 ", {"SAY 3 i", "SAY 3 T", "SAY 3 T", closed}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reading_window(c.output_keys, keys, c.output), c.want) << c.output;
+  }
+}
+
+TEST(DriverKeys, AKeyHeldInTheReadingWindowRepeats) {
+  // The first repeat half a second after the press, then one every 110 ms until the release.
+  EXPECT_EQ(reading_window("", "press Right\nwait 1000\nrelease Right\nkey Escape\n", "SAY 0 "),
+            (std::vector<std::string>{"SAY 0 i", "SAY 0 d", "SAY 0 e", "SAY 0 w", "SAY 0 r",
+                                      "SAY 0 a", "SOUND /sounds/Menu/previous.wav"}));
+}

@@ -144,7 +144,11 @@ TEST_P(DriverRoads, TranscriptIsHeard) {
 INSTANTIATE_TEST_SUITE_P(Roads, DriverRoads,
                          ::testing::Values(Road{"begin_game.txt", nullptr},
                                            Road{"job_list.txt", "begin_game.txt"},
-                                           Road{"board_lists.txt", "begin_game.txt"}),
+                                           Road{"board_lists.txt", "begin_game.txt"},
+                                           Road{"market.txt", "begin_game.txt"},
+                                           Road{"score_and_donations.txt", "begin_game.txt"},
+                                           Road{"eating.txt", "begin_game.txt"},
+                                           Road{"achievement.txt", "begin_game.txt"}),
                          [](const ::testing::TestParamInfo<Road>& info) {
                            std::string name = info.param.transcript;
                            return name.substr(0, name.find('.'));

@@ -71,11 +71,11 @@ void send_cart(Game& g, const std::string& code) {
     g.sayit(cat("Invalid amount.  The amount must be between 1 and ", most, "."));
     return;
   }
-  g.cart_send(g.selectedland, code, a);
+  const bool sent = g.cart_send(g.selectedland, code, a);
   g.cycletype = 0;
   g.cyclechoice = 0;
   g.cyclelast = 0;
-  g.sayit("Cart sent.");
+  if (sent) g.sayit("Cart sent.");
 }
 
 }  // namespace

@@ -319,12 +319,13 @@ TEST(SupplyCart, ADestinationThenTheGoods) {
   p.g.host.input_answers.push_back("9");
   EXPECT_EQ(p.last({ENTER}), "Invalid amount.  The amount must be between 1 and 4.");
   p.g.host.input_answers.push_back("2");
-  // No cart or horse on this land: the cart cannot leave, and says so before the menu closes.
+  // No cart or horse on this land: the cart cannot leave, says so, and the menu closes without
+  // claiming it was sent.
   EXPECT_EQ(p.press({ENTER}),
             (Lines{"rocks, 4",
                    "Enter how many of these items you are wanting to send.  You currently have "
                    "4.  Leave blank to cancel.",
-                   "Missing requirements.", "Cart sent."}));
+                   "Missing requirements."}));
   EXPECT_EQ(g.cycletype, 0);
   EXPECT_EQ(g.hasitem(home, "ROCK"), 4);
 }

@@ -2,23 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "game/testing/headless_game.h"
+#include "game/testing/canvas_host.h"
 
 using Heard = std::vector<std::string>;
 
 namespace {
-
-// A host whose canvas has a size, as a window's would.
-class CanvasHost : public HeadlessHost {
- public:
-  CanvasHost(int w, int h)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {}
-  ~CanvasHost() override { SDL_FreeSurface(surface_); }
-  SDL_Surface* canvas() override { return surface_; }
-
- private:
-  SDL_Surface* surface_;
-};
 
 struct Board {
   Board(int w, int h) : host(w, h), game(host) {

@@ -223,4 +223,80 @@ TEST_F(CatalogueScenario, AHouseMakesRoomForAnotherWorker) {
   EXPECT_EQ(g->popfree[1], 3);
 }
 
+TEST_F(CatalogueScenario, KamadhenuKeepsTheDairyCowThroughFeedingAndMilking) {
+  g->perk2[1] = 7;
+  struct Case {
+    const char* job;
+    double cell;
+    std::vector<const char*> needs;
+    double after;
+    bool meat;  // the death group still yields its meat and hide
+  } cases[] = {
+      {"Feed the dairy cow", 8, {"STRAW", "WHEAT"}, 8.1, false},
+      {"Milk the dairy cow", 8.1, {"BUCKET"}, 8, false},
+      {"Fortify the dairy cow with calcium", 8, {"STRAW", "WHEAT", "CALCIUM"}, 8.1, true},
+  };
+  for (const Case& c : cases) {
+    g->items = 0;
+    g->tile[1][4][4] = c.cell;
+    for (const char* code : c.needs) g->additem(1, code, 1);
+    const int slot = start(c.job, 4, 4);
+    // The cow's death group is the first roll of each row, and here it comes up.
+    seed_where([](retrokit::KoRandom& r) { return roll(r, 100) <= 3; });
+    finish(slot);
+    EXPECT_EQ(g->tile[1][4][4], c.after) << c.job;
+    EXPECT_EQ(g->hasitem(1, "HIDE") == 1, c.meat) << c.job;
+    EXPECT_EQ(g->hasitem(1, "R.STEAK") >= 2, c.meat) << c.job;
+  }
+  // The milking the player hears: one bucket of milk, and no cow lost.
+  g->items = 0;
+  g->tile[1][4][4] = 8.1;
+  g->additem(1, "BUCKET", 1);
+  const int milk = start("Milk the dairy cow", 4, 4);
+  seed_where([](retrokit::KoRandom& r) { return roll(r, 100) <= 3; });
+  EXPECT_EQ(finish(milk),
+            "D 4.  Your dairy cow has been milked.  You have gained 1 bucket of milk.  The "
+            "terrain has been changed.");
+  EXPECT_EQ(g->hasitem(1, "MILK"), 1);
+}
+
+TEST_F(CatalogueScenario, ALandsFoodEnergyAndWorkersNeverFallBelowNothing) {
+  // A row that costs energy is offered at exactly its cost, and starting it takes the one
+  // energy of every start besides.
+  struct Case {
+    const char* job;
+    int layer;
+    double cell;
+    int energy;
+    std::vector<std::pair<const char*, int>> needs;
+  } cases[] = {
+      {"Extra rations", 1, 40, 25, {}},
+      {"Start an underground storage cache", 2, 1, 125, {{"LUMBER", 4}, {"S.HAMMER", 1}}},
+  };
+  g->dirt[1][5][4] = 3;  // the cache is dug beside a tunnel
+  for (const Case& c : cases) {
+    g->items = 0;
+    g->tile[1][4][4] = c.layer == 1 ? c.cell : 5;
+    g->dirt[1][4][4] = c.layer == 2 ? c.cell : 0;
+    for (auto [code, n] : c.needs) g->additem(1, code, n);
+    g->energy[1] = c.energy - 1;
+    EXPECT_FALSE(offered(c.job, 4, 4, c.layer)) << c.job;
+    g->energy[1] = c.energy;
+    finish(start(c.job, 4, 4, c.layer));
+    EXPECT_EQ(g->energy[1], 0) << c.job;
+  }
+
+  // A worker trained away from a land whose last worker is already gone.
+  g->items = 0;
+  g->tile[1][4][4] = 41;
+  g->additem(1, "PIKE", 1);
+  g->additem(1, "L.ARMOR", 1);
+  g->energy[1] = 1;
+  const int training = start("Train a pikeman", 4, 4);
+  g->pop[1] = 0;
+  finish(training);
+  EXPECT_EQ(g->pop[1], 0);
+  EXPECT_EQ(g->hasitem(1, "PIKEMAN"), 1);
+}
+
 }  // namespace

@@ -22,6 +22,16 @@ Num chance_rule(const Game& g, const std::string& group, const Num& chance) {
   return chance;
 }
 
+void withheld_part_rule(const Game& g, const std::string& jobname, const std::string& code,
+                        Num& count) {
+  // Kamadhenu: the player's dairy cows never die of feeding or milking. The cell change to
+  // grass is withheld with the meat and the hide, or milking would still end the cow.
+  if (perk_holds(g, 7) && (jobname == "Feed the dairy cow" || jobname == "Milk the dairy cow") &&
+      (code == "T=0" || code == "R.STEAK" || code == "HIDE")) {
+    count = 0;
+  }
+}
+
 void part_rules(Game& g, const Num& slot, const std::string& jobname, const std::string& code,
                 Num& count, std::string& remaining) {
   if (code == "R.FISH") count = g.bonus_extra_yield(slot, "[FISHx", count);
@@ -55,10 +65,6 @@ void item_rules(Game& g, const std::string& jobname, std::string& code, Num& cou
   }
   if (perk_holds(g, 5) && code == "TWINE" && roll(g, 10) == 1) count += 1;
   if (perk_holds(g, 6) && code == "ROCK" && roll(g, 5) == 1) count += 1;
-  if (perk_holds(g, 7) && (jobname == "Feed the dairy cow" || jobname == "Milk the dairy cow") &&
-      (code == "R.STEAK" || code == "HIDE")) {
-    count = 0;  // the player's cows are never slaughtered
-  }
   if (perk_holds(g, 9) && code == "DIAMOND" && roll(g, 5) == 1) count += 1;
   if (perk_holds(g, 11) && code == "LOG" && count > 0) count += 1;
   if (fault_holds(g, 3) && jobname == "Chop firewood" && code == "FIREWOOD") count -= 1;

@@ -21,6 +21,10 @@ Num roll(Game& g, int n);
 
 // The chance of a group, after its prefix was read.
 Num chance_rule(const Game& g, const std::string& group, const Num& chance);
+// Right after a part's count is read, before any of its effects: parts the player's perks
+// withhold get the count 0, so they change no cell, add nothing and are not reported.
+void withheld_part_rule(const Game& g, const std::string& jobname, const std::string& code,
+                        Num& count);
 // At the start of every part with a count: bonus yields of fish and ore, and the stray
 // "[T=0]" of fault 1 appended to the remaining results.
 void part_rules(Game& g, const Num& slot, const std::string& jobname, const std::string& code,

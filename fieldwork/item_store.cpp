@@ -112,6 +112,7 @@ void SimMixin::additem(const Num& t, const std::string& tempm, const Num& temp) 
   }
   if (u == "LOSTPOP") {
     g.pop[t] -= temp;
+    if (g.pop[t] < 0) g.pop[t] = 0;  // a land with no workers has none left to lose
     return;
   }
   if (u == "MAXPOP") {

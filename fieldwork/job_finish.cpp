@@ -115,6 +115,7 @@ std::string SimMixin::finishjob(const Num& t) {
       fieldwork::CountedCode cc = fieldwork::split_count(part);
       std::string code = cc.code;
       Num count = cc.has_count ? part_count(g, cc.count) : Num(1);
+      fieldwork::withheld_part_rule(g, name, code, count);
       if (count != 0) {
         fieldwork::part_rules(g, t, name, code, count, remaining);
 

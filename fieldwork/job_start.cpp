@@ -78,6 +78,9 @@ int SimMixin::takejob(const Num& t, const Num& tempjob, const Num& tempa, const 
       additem(t, cc.code, -fieldwork::needed_count(cc));
     }
   }
+  // A row costing "ENERGYxN" is offered at exactly N, and the start's own unit comes on top:
+  // the land runs out of food, it does not go into debt.
+  if (g.energy[t] < 0) g.energy[t] = 0;
   g.task[i] = tempjob;
   g.taskplot[i] = t;
   return static_cast<int>(i);

@@ -29,6 +29,8 @@ void SimMixin::startusout() {
   }
   g.tasks = 0;
   g.plotbonus[1] = "";
+  // A rival's listing names its land by number, which the new game gives to someone else.
+  g.clear_rival_sales();
 
   g.selected = g.newplot(1, 1);
   g.selecteda = 5;

@@ -32,6 +32,10 @@ Game::Game(GameHost& host)
           [this] { return _game_hwnd() ? application->window() : nullptr; },
           [this](const std::string& text) { _story_say(text); },
           [this] { application->pump_timers(); }, [this] { _storylabel_closed(); })) {
+  // The reading window waits on the host's clock and takes events through its pump, which
+  // makes the game's key repeats: a held key repeats there as everywhere else.
+  readerpane->set_waits(
+      {[this](int ms) { application->sleep_ms(ms); }, [this] { application->gather_events(); }});
   storylabel._show = [this](const std::string& text) { _show_storylabel(text); };
   init_state();
   init_plots_state();

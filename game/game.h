@@ -84,6 +84,8 @@ class Game : public StateMixin,
   retrokit::Num zoomlevel;
   std::vector<Rival> rivals;
   retrokit::Num rivalmode;
+  // The role the next rival task is started for; none until a rival first chooses one.
+  std::optional<std::string> _ai_current_role;
   retrokit::Num totalfinished;
   retrokit::Num enablesapi;
   retrokit::Num jaws;
@@ -136,9 +138,9 @@ class Game : public StateMixin,
   void doevents();
   // A pause that keeps the picture fresh and the clock of the game stopped.
   void hold(const retrokit::Num& seconds);
-  // The native handle of the game window, when there is one.
+  // The handle of the game window (see GameHost::window_handle), when there is a window.
   std::optional<std::int64_t> _game_hwnd();
-  // The reading window's voice.
+  // The reading window's voice: the whole text and every caret move, through the chosen output.
   void _story_say(const retrokit::Value& text);
   // Opens the reading window on a text, or speaks it when no window opens.
   void _show_storylabel(const retrokit::Value& text);

@@ -40,17 +40,21 @@ std::int64_t GameHost::window_handle() {
   if (!shown) return 0;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(shown, &info)) return 0;
-  switch (info.subsystem) {
+  if (SDL_GetWindowWMInfo(shown, &info)) {
+    switch (info.subsystem) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    case SDL_SYSWM_X11:
-      return static_cast<std::int64_t>(info.info.x11.window);
+      case SDL_SYSWM_X11:
+        return static_cast<std::int64_t>(info.info.x11.window);
 #endif
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
-    case SDL_SYSWM_WAYLAND:
-      return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(info.info.wl.surface));
+      case SDL_SYSWM_WAYLAND:
+        return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(info.info.wl.surface));
 #endif
-    default:
-      return 0;
+      default:
+        break;
+    }
   }
+  // A window system without a handle of its own (a bare framebuffer, the headless driver)
+  // still has the window, which is all the reading window draws in.
+  return SDL_GetWindowID(shown);
 }

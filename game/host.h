@@ -76,6 +76,7 @@ class GameHost {
   virtual void menu_line_unread(int /*sapi*/, const std::string& /*text*/) {}
   // The game window; null for a host without one.
   virtual SDL_Window* window() { return nullptr; }
-  // The native handle of the game window; 0 when there is none.
+  // The native handle of the game window (X11 or Wayland), or the window library's own number
+  // for it on a window system without one; 0 when there is no window.
   virtual std::int64_t window_handle();
 };

@@ -41,9 +41,19 @@ std::optional<std::int64_t> Game::_game_hwnd() {
   return std::nullopt;
 }
 
+// The reading window is drawn by the game itself, so no screen reader can read it: the whole
+// text and every caret move go out through the output the player chose, as messages do.
 void Game::_story_say(const retrokit::Value& text) {
   const std::string said = retrokit::plain_text(text);
-  if (enablesapi == 1 && speech->tts()) {
+  if (sapi == 1) {
+    // The title is read only when it changes: a line said again is shown with a leading
+    // blank first.
+    if (caption() == said) set_caption(" " + said);
+    set_caption(said);
+  } else if (sapi == 3) {
+    speech->mode = SpeechEngine::SCREEN_READER;
+    speech->say(said);
+  } else if (enablesapi == 1 && speech->tts()) {
     speech->mode = SpeechEngine::VOICE;
     speech->say(said);
   } else {
@@ -55,11 +65,9 @@ void Game::_show_storylabel(const retrokit::Value& text) {
   const std::string shown_text = retrokit::plain_text(text);
   if (shown_text.empty()) return;
   const std::string title = lastchat.empty() ? "Tidewrack 2" : lastchat;
-  // A screen reader or the title output reads the window itself; the voice needs the caret.
-  const bool speak_caret = sapi == 0 || sapi == 2;
   bool shown = false;
   try {
-    shown = readerpane->show(shown_text, title, speak_caret);
+    shown = readerpane->show(shown_text, title, true);
   } catch (const std::exception&) {
     debugprint("storylabel window failed, spoke the text instead");
   }

@@ -3,24 +3,12 @@
 #include "retrokit/text.h"
 #include "speech/speech_engine.h"
 
-namespace {
-// The banner strip: the top of the canvas, where the last message stays in view.
-constexpr int BANNER_HEIGHT = 40;
-}  // namespace
-
 void Game::sayit(const retrokit::Value& tempm, int dontrecord) {
   std::string text = retrokit::plain_text(tempm);
   if (langs != 0) text = translate(text);
   lastchat = text;
 
-  form.fore_color = form.back_color;
-  form.line_bf(0, 0, form.scalewidth(), BANNER_HEIGHT);
-  form.fore_color = KoColor(255, 255, 255);
-  form.current_x = 5;
-  form.current_y = 0;
-  form.font_size = 24;
-  form.print(text);
-  form.font_size = 12;
+  _drawbanner();
 
   // A menu line while menus are voiced by recorded clips: the caller plays the clip.
   if (dontrecord == 2 && menusettings == 0) {

@@ -1,6 +1,5 @@
 // Start-up and shut-down: the form events the host calls around its main loop.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <exception>
@@ -10,31 +9,13 @@
 #include "game/game.h"
 #include "game/program_exit.h"
 #include "game/resource_path.h"
+#include "game/sprite_sheet.h"
 #include "retrokit/text.h"
 #include "speech/speech_engine.h"
 
 namespace {
 
-// The sprite sheet's size; a blank sheet of it stands in when the file cannot be read.
-constexpr int SHEET_WIDTH = 432;
-constexpr int SHEET_HEIGHT = 1368;
-
 const char* const ALREADY_RUNNING = "This game is already running.";
-
-SDL_Surface* load_sprite_sheet(SDL_Surface* screen) {
-  SDL_Surface* loaded = IMG_Load(resource_path({"data", "sprites.png"}).c_str());
-  if (loaded && screen) {
-    SDL_Surface* converted = SDL_ConvertSurface(loaded, screen->format, 0);
-    SDL_FreeSurface(loaded);
-    loaded = converted;
-  }
-  if (loaded) return loaded;
-  const Uint32 format =
-      screen ? screen->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
-  SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, SHEET_WIDTH, SHEET_HEIGHT, 32, format);
-  if (blank) SDL_FillRect(blank, nullptr, SDL_MapRGB(blank->format, 0, 0, 0));
-  return blank;
-}
 
 }  // namespace
 
@@ -97,7 +78,7 @@ void Game::form_load() {
     music->mutemusic = mutemusic;
   }
 
-  data.reset(load_sprite_sheet(application->screen()));
+  data.reset(load_sprite_sheet(resource_path({"data", "sprites.png"}), application->screen()));
   jobslist();
   set_caption(retrokit::cat("Brenwick's Tidewrack 2 (v", version, ")"));
   if (sapi != 0 && sapi != 1 && sapi != 3) sapi = 0;

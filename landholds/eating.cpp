@@ -1,7 +1,15 @@
-// Eating on the land shown: food becomes energy, each unit worth less the more of that food
-// its owner has eaten lately.
+// Eating on the land shown: food becomes the land's energy, each unit worth less the more of
+// that food the land's owner has eaten before it.
 #include "game/game.h"
+#include "retrokit/numbers.h"
 #include "retrokit/text.h"
+
+namespace {
+
+// With the owner's memory full of other foods, the count of this last slot stands in.
+constexpr int FULL_MEMORY_SLOT = 30;
+
+}  // namespace
 
 void PlotsMixin::eat_local(const std::string& code, const Num& units, const Num& value) {
   _ensure_plot_arrays();
@@ -14,33 +22,20 @@ void PlotsMixin::eat_local(const std::string& code, const Num& units, const Num&
     g.sayit("You do not seem to have this many to eat.");
     return;
   }
-  // The meal goes into the first slot that is empty or holds this food; with all 30 slots
-  // taken by other foods nothing is noted and the last slot's count is used.
-  int slot = 30;
-  for (int s = 1; s <= 30; ++s) {
-    const std::string& held = lastfood[owner][s];
-    if (held.empty()) {
-      lastfood[owner][s] = code;
-      lastfood2[owner][s] = n;
-      slot = s;
-      break;
-    }
-    if (held == code) {
-      lastfood2[owner][s] += n;
-      slot = s;
-      break;
-    }
-  }
-  Num worth = 0;
-  for (Num t = n; t >= 1; t -= 1) {
-    worth = v - retrokit::vint((lastfood2[owner][slot] - t) / 10);
-    if (worth < 1) worth = 1;
+  int slot = _remember_food(owner, code, n);
+  if (slot == 0) slot = FULL_MEMORY_SLOT;
+  // The count already holds this meal: unit j is the one that finds count - j eaten before
+  // it, so eating in several meals gives what eating at once does.
+  const Num count = lastfood2[owner][slot];
+  Num worth = v;
+  for (Num j = n; j >= 1; j -= 1) {
+    worth = _food_worth(v, count - j);
     g.energy[land] += worth;
     if (g.energy[land] < 0) g.energy[land] = 0;
   }
   g.additem(land, code, -n);
   if (code == "MILK") g.additem(land, "BUCKET", n);
-  g.showfood(g.selected);
+  g.showfood(land);
   g.sayit(retrokit::cat("Energy raised to ", g.energy[land], ".  This food type is now worth ",
                         worth, " energy each."));
 }

@@ -15,6 +15,12 @@ bool played(std::int64_t v) {
 
 }  // namespace
 
+std::int64_t PlotsMixin::_most_plots() const {
+  const Game& g = self();
+  const std::size_t room = std::min({g.plot.size(), g.tile.size(), g.dirt.size()});
+  return static_cast<std::int64_t>(room) - 1;
+}
+
 Num PlotsMixin::newplot_server(const Num& tempplayer, const Num& tempprotected,
                                const std::string& tempplotname, const Num& tempworkers) {
   LandRecipe recipe;
@@ -32,9 +38,8 @@ Num PlotsMixin::_generate_land(const LandRecipe& recipe) {
   Game& g = self();
   const bool first = recipe.first_land;
 
-  // The land tables hold lands 1 to 999; past that no land is made and nothing is drawn.
-  const std::size_t room = std::min({g.plot.size(), g.tile.size(), g.dirt.size()});
-  if (g.plots >= static_cast<std::int64_t>(room) - 1) return 0;
+  // Past the last land the tables hold, no land is made and nothing is drawn.
+  if (g.plots >= _most_plots()) return 0;
 
   // 1. Record.
   if (!first) _ensure_plot_arrays();

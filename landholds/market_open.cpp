@@ -1,5 +1,5 @@
-// Opening the market. Its view is built from the listings once the market's trading is in
-// place; until then it shows no rows.
+// Opening the market: the view is built afresh from the live listings, and the market menu
+// opens on its title.
 #include "game/game.h"
 
 void PlotsMixin::mall_open() {
@@ -8,6 +8,7 @@ void PlotsMixin::mall_open() {
   Game& g = self();
   g.sayit("Marketplace");
   g.malls = 0;
+  sortmarket();
   g.sortmall();
   g.cycletype = 17;
   g.cyclechoice = 0;

@@ -1,22 +1,29 @@
-// The player's score and place among every named player.
+// The player's score and place among every named player, with how many stand level with it.
 #include "game/game.h"
 #include "retrokit/text.h"
 
-namespace {
-
-// 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
-std::string ordinal(std::int64_t n) {
+std::string PlotsMixin::_ordinal(std::int64_t n) {
+  const std::int64_t hundreds = retrokit::mod(Num(n), Num(100)).whole_value();
   const char* suffix = "th";
-  if (n % 100 < 11 || n % 100 > 13) {
-    if (n % 10 == 1) suffix = "st";
-    if (n % 10 == 2) suffix = "nd";
-    if (n % 10 == 3) suffix = "rd";
+  if (hundreds < 10 || hundreds > 20) {
+    switch (retrokit::mod(Num(n), Num(10)).whole_value()) {
+      case 1:
+        suffix = "st";
+        break;
+      case 2:
+        suffix = "nd";
+        break;
+      case 3:
+        suffix = "rd";
+        break;
+      default:
+        break;
+    }
   }
-  return std::to_string(n) + suffix;
+  return retrokit::cat(n, suffix);
 }
 
-}  // namespace
-
+// Only the count of rivals level with the player is told, not their names.
 void PlotsMixin::show_score() {
   _ensure_plot_arrays();
   Game& g = self();
@@ -29,7 +36,7 @@ void PlotsMixin::show_score() {
     if (g.score[p] == mine) tied += 1;
   }
   std::string text =
-      retrokit::cat("Your score is ", mine, ".  You are in ", ordinal(place), " place.");
+      retrokit::cat("Your score is ", mine, ".  You are in ", _ordinal(place), " place.");
   if (tied > 0) text += retrokit::cat("  Tied with ", tied, ".");
   g.sayit(text);
 }

@@ -1,6 +1,5 @@
 #include "main/app.h"
 
-#include <SDL_syswm.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -211,7 +210,9 @@ void App::guard(const char* call, const std::function<void()>& fn) {
     } catch (const ProgramExit&) {
       throw;
     } catch (...) {
-      // The notice is a courtesy; its own failure (or a tick's inside it) is not logged.
+      // The notice failed too (or a tick it pumped): that error is kept like any other, and
+      // play still goes on.
+      crash_log_.write(describe_current_error("the crash notice", "the main loop"));
     }
   }
 }
@@ -356,16 +357,6 @@ std::string App::input_box(const std::string& prompt, const std::string& title,
 
 void App::menu_line_unread(int sapi, const std::string& text) {
   if (services_.menu_line_unread) services_.menu_line_unread(sapi, text);
-}
-
-std::int64_t App::window_handle() {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window_, &info)) return 0;
-#if defined(SDL_VIDEO_DRIVER_X11)
-  if (info.subsystem == SDL_SYSWM_X11) return static_cast<std::int64_t>(info.info.x11.window);
-#endif
-  return 0;
 }
 
 int run_app(AppServices services) {

@@ -70,7 +70,6 @@ class App : public GameHost {
   void canvas_hidden() override { window_stale_ = true; }
   double local_seconds() override { return services_.clock->local_seconds(); }
   void menu_line_unread(int sapi, const std::string& text) override;
-  std::int64_t window_handle() override;
 
   // How many times the window was given a new picture.
   long presents() const { return presents_; }

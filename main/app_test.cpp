@@ -221,6 +221,28 @@ TEST(App, TheFirewallLogsEveryErrorAnnouncesTheFirstAndPlayGoesOn) {
   EXPECT_EQ(a->run_pass(), std::nullopt);
 }
 
+TEST(App, AFailingCrashNoticeIsLoggedToo) {
+  HeadlessApp a;
+  a->game().form_load();
+  // The notice is spoken by the voice, which pumps the tick; a tick that fails then fails the
+  // notice. A land shown beyond the land tables is such a fault.
+  Game& g = a->game();
+  g.introsound = 0;
+  g.plots = 1;
+  g.selected = 5000;
+  a.clock->advance(1000);
+  a->guard("form_keydown", [] { throw std::runtime_error("key failed"); });
+  const std::string log = a.crashlog();
+  EXPECT_NE(log.find("key failed\r\n  in form_keydown\r\n"), std::string::npos);
+  const std::size_t notice = log.find("\r\n  in the crash notice\r\n  in the main loop\r\n");
+  ASSERT_NE(notice, std::string::npos) << log;
+  EXPECT_EQ(log.rfind("retrokit::IndexError: ", notice), log.rfind("\r\n\r\n", notice) + 4)
+      << "the tick's own error is written: " << log;
+  // Play goes on.
+  g.selected = 1;
+  EXPECT_EQ(a->run_pass(), std::nullopt);
+}
+
 TEST(App, LeavingOnPurposePassesThroughTheFirewallWithItsStatus) {
   HeadlessApp a;
   try {

@@ -54,6 +54,7 @@ TEST(Driver, RunsTheGameUntilTheScriptEndsAndPrintsTheExit) {
 TEST(Driver, RefusesWhatItCannotRead) {
   EXPECT_EQ(drive("key NoSuchKey\n").status, 2);
   EXPECT_EQ(drive("jump\n").status, 2);
+  EXPECT_EQ(drive("press\n").status, 2);
   EXPECT_EQ(drive("quit\n", "--time 25:00:00").status, 2);
 }
 
@@ -90,8 +91,13 @@ class ScriptTiming : public ::testing::Test {
 };
 
 TEST_F(ScriptTiming, CommandsComeWhenDueAndTheEndClosesTheWindow) {
-  std::vector<std::string> script = {"key ctrl+shift+Keypad Enter", "wait 1000", "text h\xC3\xA9!",
-                                     "", "key F1"};
+  std::vector<std::string> script = {"key ctrl+shift+Keypad Enter",
+                                     "wait 1000",
+                                     "text h\xC3\xA9!",
+                                     "",
+                                     "key F1",
+                                     "press Down",
+                                     "release Down"};
   std::size_t next = 0;
   ScriptDriver driver([&]() -> std::optional<std::string> {
     if (next == script.size()) return std::nullopt;
@@ -104,9 +110,13 @@ TEST_F(ScriptTiming, CommandsComeWhenDueAndTheEndClosesTheWindow) {
   driver.feed(1015);
   EXPECT_TRUE(taken().empty());
   driver.feed(1016);
-  EXPECT_EQ(taken(), (std::vector<std::string>{"text h\xC3\xA9!", "down F1 0", "up F1", "quit"}));
-  driver.feed(5000);
+  EXPECT_EQ(taken(), (std::vector<std::string>{"text h\xC3\xA9!", "down F1 0", "up F1",
+                                               "down Down 0", "up Down", "quit"}));
+  // A game still running a second later is asked again.
+  driver.feed(2015);
   EXPECT_TRUE(taken().empty());
+  driver.feed(2016);
+  EXPECT_EQ(taken(), std::vector<std::string>{"quit"});
 }
 
 }  // namespace

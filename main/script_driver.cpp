@@ -79,6 +79,12 @@ std::vector<SDL_Event> ScriptDriver::events_of(const std::string& line) {
     if (rest.empty()) throw ScriptError("key needs a key name");
     return key_events(rest);
   }
+  // A key held down: its press now, its release by a later command.
+  for (const auto& [word, half] : {std::pair{"press", 0}, {"release", 1}}) {
+    if (!starts_with_word(line, word, rest)) continue;
+    if (rest.empty()) throw ScriptError(std::string(word) + " needs a key name");
+    return {key_events(rest)[half]};
+  }
   if (starts_with_word(line, "text", rest)) return text_events(rest);
   if (line == "quit") {
     SDL_Event e{};
@@ -91,13 +97,22 @@ std::vector<SDL_Event> ScriptDriver::events_of(const std::string& line) {
 void ScriptDriver::feed(std::uint64_t now_ms) {
   for (;;) {
     if (!pending_) {
-      if (ended_) return;
+      if (ended_) {
+        // The end of the script closes the window, and asks again every second of game time
+        // while the game runs on: a window that drops the events queued when it closes (the
+        // reading window does) drops the request with them.
+        if (now_ms >= due_ms_) {
+          for (SDL_Event& e : events_of("quit")) SDL_PushEvent(&e);
+          due_ms_ = now_ms + kQuitAgainMs;
+        }
+        return;
+      }
       pending_ = next_line_();
       if (!pending_) {
-        // The end of the script closes the window.
         ended_ = true;
-        pending_ = "quit";
-      } else if (pending_->empty() || (*pending_)[0] == '#') {
+        continue;
+      }
+      if (pending_->empty() || (*pending_)[0] == '#') {
         pending_.reset();
         continue;
       }

@@ -7,11 +7,14 @@
 // Commands, one a line:
 //   key NAME            one press and release (NAME as SDL names keys: Escape, Down, F1, A,
 //                       Space, Keypad Enter ...), optionally after shift+, ctrl+ or alt+
+//   press NAME          the key pressed and held (it repeats as a held key does)
+//   release NAME        the held key let go
 //   text T              typed text, as a text-input event
 //   wait MS             the next command is due MS milliseconds of game time later
 //   quit                a close request of the window
-// key, text and quit are due at once. Empty lines and lines starting with # are skipped. The
-// end of the script acts as quit.
+// key, press, release, text and quit are due at once. Empty lines and lines starting with #
+// are skipped. The end of the script acts as quit, repeated every second of game time until
+// the game ends.
 #include <SDL.h>
 
 #include <cstdint>
@@ -35,17 +38,16 @@ class ScriptDriver {
   // Pushes the events of every command due at now_ms onto the window library's queue.
   // Throws ScriptError for a line it cannot read.
   void feed(std::uint64_t now_ms);
-  // When the next command will be due: 0 while the next line is still unread, none once the
-  // script is used up.
-  std::optional<std::uint64_t> next_due_ms() const {
-    if (pending_) return due_ms_;
-    return ended_ ? std::nullopt : std::optional<std::uint64_t>(0);
-  }
+  // When the next command will be due (after the end, the next close request); 0 while the
+  // next line is still unread.
+  std::uint64_t next_due_ms() const { return pending_ || ended_ ? due_ms_ : 0; }
 
   // The events of one command line (none for wait); throws ScriptError.
   static std::vector<SDL_Event> events_of(const std::string& line);
 
  private:
+  static constexpr std::uint64_t kQuitAgainMs = 1000;
+
   std::function<std::optional<std::string>()> next_line_;
   std::optional<std::string> pending_;
   std::uint64_t due_ms_ = 0;

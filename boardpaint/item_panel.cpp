@@ -1,0 +1,38 @@
+// The item panel: the strip left of the square board in display mode 2, listing every item
+// row of every land whose amount is above 0, in the store's order (by item code).
+#include "canvas/zoom.h"
+#include "game/game.h"
+#include "retrokit/text.h"
+
+void DrawMixin::drawitems() {
+  Game& g = self();
+  if (g.graphics != 2) return;
+  KoCanvas& form = g.form;
+  const int height = form.scaleheight();
+  const double margin = cell_grid(form.scalewidth(), height, true).x0;
+  form.fore_color = form.back_color;
+  form.line_bf(0, 41, margin, height);
+
+  const std::int64_t rows = g.items.whole_value();
+  std::int64_t listed = 0;
+  for (std::int64_t i = 1; i <= rows; ++i) listed += g.amount[i] > 0;
+  form.fore_color = KoColor(255, 255, 255);
+
+  // Lines every 20 pixels from y 60; when they do not all fit, two narrower columns.
+  const bool one_column = 60 + 20 * listed < height;
+  double x = one_column ? 0.25 * margin : 0.05 * margin;
+  bool second_column = false;
+  double y = 0;
+  for (std::int64_t i = 1; i <= rows; ++i) {
+    if (!(g.amount[i] > 0)) continue;
+    if (!one_column && !second_column && 60 + y + 20 >= height) {
+      second_column = true;
+      x = 0.55 * margin;
+      y = 0;
+    }
+    form.current_x = x;
+    form.current_y = 60 + y;
+    y += 20;
+    form.print(retrokit::cat(g.itemname(g.item[i], g.amount[i]), " (", g.amount[i], ")"));
+  }
+}
