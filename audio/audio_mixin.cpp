@@ -31,6 +31,7 @@ void SoundBuffer::Stop() {
 
 void AudioMixin::audio_init(const std::string& folder) {
   audio_folder_ = folder;
+  files_found_this_run_.clear();
   if (!audio_output_) audio_output_ = std::make_unique<SdlMixerOutput>();
   std::string error;
   if (!audio_output_->open(error)) {
@@ -45,7 +46,10 @@ void AudioMixin::set_audio_output(std::unique_ptr<AudioOutput> output) {
 }
 
 std::string AudioMixin::_audio_file(const std::string& written) {
-  std::string file = find_sound_file(written, audio_folder_);
+  auto found = files_found_this_run_.find(written);
+  if (found == files_found_this_run_.end())
+    found = files_found_this_run_.emplace(written, find_sound_file(written, audio_folder_)).first;
+  const std::string& file = found->second;
   if (file.empty() && missing_noted_.insert(written).second) {
     self().debugprint("Sound file not found: " + written);
   }

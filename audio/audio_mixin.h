@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "audio/audio_output.h"
@@ -89,4 +90,8 @@ class AudioMixin {
   // The output's own state: the track played once, and the files already noted as missing.
   bool once_song_ = false;
   std::set<std::string> missing_noted_;
+  // The file found for each path as the game wrote it, "" for none, remembered for the run:
+  // the disk is searched once a path, not at every key (a file put in place while the game
+  // runs is heard from its next start).
+  std::unordered_map<std::string, std::string> files_found_this_run_;
 };

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
+#include "audio/loaded_sounds.h"
 #include "audio/sound_path.h"
 #include "game/testing/headless_game.h"
 
@@ -141,4 +143,42 @@ TEST(Sound, ACellSoundsByItsKindAndLayer) {
   EXPECT_EQ(g.transcript(),
             (std::vector<std::string>{"SOUND " + g->app + "/sounds/terrain/tile31.wav",
                                       "SOUND " + g->app + "/sounds/terrain/dirt0.wav"}));
+}
+
+TEST(LoadedSounds, TheLeastRecentlyPlayedGoOnceOverTheBoundButNeverWhilePlaying) {
+  std::set<int> playing;
+  std::vector<int> released;
+  {
+    LoadedSounds<int> kept(
+        100, [&](int s) { return playing.count(s) > 0; }, [&](int s) { released.push_back(s); });
+    kept.keep("a", 1, 40);
+    kept.keep("b", 2, 40);
+    EXPECT_EQ(kept.find("a"), 1);  // played again: now the most recent
+    EXPECT_EQ(kept.find("z"), std::nullopt);
+    kept.keep("c", 3, 40);  // past the bound: b, played longest ago, goes
+    EXPECT_EQ(released, std::vector<int>{2});
+    EXPECT_FALSE(kept.holds("b"));
+    EXPECT_EQ(kept.bytes(), 80u);
+
+    playing = {1};
+    kept.keep("d", 4, 40);  // a is older but still heard: c goes instead
+    EXPECT_EQ(released, (std::vector<int>{2, 3}));
+    // A sound larger than the room left is still kept, alone with what is playing.
+    kept.keep("e", 5, 90);
+    EXPECT_EQ(released, (std::vector<int>{2, 3, 4}));
+    EXPECT_TRUE(kept.holds("a"));
+    EXPECT_TRUE(kept.holds("e"));
+    EXPECT_EQ(kept.bytes(), 130u);
+  }
+  EXPECT_EQ(released.size(), 5u) << "every sound is let go at the end";
+}
+
+// Each path is searched on disk once a run: a file that appears later is not found.
+TEST(Sound, APathIsSearchedForOnceARun) {
+  HeadlessGame g;
+  g->audio_init(g->app);
+  g->makesound(g->app + "/sounds/menu/late.wav");
+  touch(g->app + "/sounds/menu/late.wav");
+  g->makesound(g->app + "/sounds/menu/late.wav");
+  EXPECT_EQ(g.audio->last_file, "");
 }

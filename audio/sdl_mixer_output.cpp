@@ -14,14 +14,24 @@ Uint8 pan_level(double factor) {
   return static_cast<Uint8>(std::clamp(factor, 0.0, 1.0) * 255.0 + 0.5);
 }
 
+bool still_playing(Mix_Chunk* chunk) {
+  for (int channel = 0; channel < CHANNELS; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+SdlMixerOutput::SdlMixerOutput()
+    : chunks_(KEPT_SOUND_BYTES, &still_playing, [](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }) {}
 
 SdlMixerOutput::~SdlMixerOutput() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (song_) Mix_FreeMusic(song_);
-  for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+  chunks_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -34,7 +44,7 @@ bool SdlMixerOutput::open(std::string& error) {
     return false;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, DEVICE_FRAMES) != 0) {
     error = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,14 +58,11 @@ bool SdlMixerOutput::open(std::string& error) {
 void SdlMixerOutput::play_sound(const std::string&, const std::string& file, double left,
                                 double right) {
   if (!open_ || file.empty()) return;
-  auto found = chunks_.find(file);
-  Mix_Chunk* chunk = nullptr;
-  if (found != chunks_.end()) {
-    chunk = found->second;
-  } else {
+  Mix_Chunk* chunk = chunks_.find(file).value_or(nullptr);
+  if (!chunk) {
     chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return;  // a file the mixer cannot read stays silent
-    chunks_[file] = chunk;
+    chunks_.keep(file, chunk, chunk->alen);
   }
   const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0) return;  // every channel busy: this sound is dropped

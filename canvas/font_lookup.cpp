@@ -64,6 +64,10 @@ std::optional<FontFile> match(FcConfig* config, const std::string& family, bool 
 
 }  // namespace
 
+void prepare_fonts() {
+  font_config();
+}
+
 FontFile lookup_font_file(const std::string& family, bool bold) {
   FcConfig* config = font_config();
   if (!config) return {};

@@ -14,3 +14,8 @@ struct FontFile {
 // The family's bold or regular face; failing that Liberation Sans, DejaVu Sans, then whatever
 // sans-serif face fontconfig offers. Family names match without regard to case or blanks.
 FontFile lookup_font_file(const std::string& family, bool bold);
+
+// Loads the machine's font configuration now rather than at the first text drawn: it reads
+// every font folder's cache, which a program can do on a thread of its own while it starts.
+// Safe from any thread; later lookups wait for a load still under way.
+void prepare_fonts();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -121,6 +122,7 @@ void KoCanvas::cls() {
   if (SDL_Surface* s = surface()) {
     require_in_range(back_color);
     fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
+    mark_drawn(0, 0, s->w, s->h);
   }
   current_x = 0;
   current_y = 0;
@@ -142,6 +144,8 @@ void KoCanvas::print(const retrokit::Value& value) {
     if (x + glyphs->w > 0 && y + glyphs->h > 0) {
       SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
       SDL_BlitSurface(glyphs, nullptr, target, &at);
+      // The blit clipped `at` to what it touched.
+      mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
     }
   }
   current_y = y + static_cast<std::int64_t>(TTF_FontLineSkip(font));
@@ -163,6 +167,15 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   SDL_Rect r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
              static_cast<int>(y2 - y1 + 1)};
   fill_rect(s, r, color);
+  mark_drawn(r.x, r.y, r.x + r.w, r.y + r.h);
+}
+
+void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
+  _drawn = _drawn.united(KoArea{x1, y1, x2 - x1, y2 - y1});
+}
+
+KoArea KoCanvas::take_drawn() {
+  return std::exchange(_drawn, KoArea{});
 }
 
 void KoCanvas::line_bf(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,

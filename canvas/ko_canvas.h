@@ -29,6 +29,22 @@ inline constexpr std::int64_t KO_SRCAND = 0x8800C6;      // per channel, the dar
 inline constexpr std::int64_t KO_MERGEPAINT = 0xBB0226;  // per channel, the lighter of pixel
                                                          // and inverted piece
 
+// A rectangle of the picture, in pixels; empty while it has no width or no height.
+struct KoArea {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  // The smallest rectangle that holds both.
+  KoArea united(const KoArea& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    const int x1 = x < o.x ? x : o.x, y1 = y < o.y ? y : o.y;
+    const int x2 = x + w > o.x + o.w ? x + w : o.x + o.w;
+    const int y2 = y + h > o.y + o.h ? y + h : o.y + o.h;
+    return KoArea{x1, y1, x2 - x1, y2 - y1};
+  }
+  bool operator==(const KoArea& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+
 class KoCanvas {
  public:
   using SurfaceOwner = std::function<SDL_Surface*()>;
@@ -69,6 +85,12 @@ class KoCanvas {
                     const retrokit::Num& sy, const retrokit::Num& sw, const retrokit::Num& sh,
                     std::int64_t rop = KO_SRCCOPY);
 
+  // What was drawn since the last take, as one rectangle around all of it, and forgets it.
+  // Every drawing call marks the pixels it touched, so the host shows only what changed and
+  // shows nothing while nothing is drawn.
+  KoArea take_drawn();
+  bool drawn() const { return !_drawn.empty(); }
+
   // Pixel size of a font of the given points: points x 96 / 72, halves to even, at least 8.
   static int font_pixel_size(double points);
   std::size_t _piece_cache_size() const { return _piece_cache.size(); }
@@ -101,12 +123,16 @@ class KoCanvas {
   void put_piece(const Piece& piece, std::int64_t dx, std::int64_t dy, std::int64_t rop);
   void fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                     std::int64_t y2, const KoColor& color);
+  // Adds the pixels from (x1, y1) up to but not including (x2, y2), already inside the
+  // picture, to what was drawn.
+  void mark_drawn(int x1, int y1, int x2, int y2);
 
   SurfaceOwner _get_surface;
   std::map<std::pair<double, bool>, TTF_Font*> _font_cache;
   // Least recently used first; the index finds an entry by its key.
   PieceList _piece_cache;
   std::map<PieceKey, PieceList::iterator> _piece_index;
+  KoArea _drawn;
 
  public:
   std::size_t _piece_cache_max = 512;

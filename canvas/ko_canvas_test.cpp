@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,50 @@ TEST_F(KoCanvasTest, WithoutAPictureNothingIsDrawnButTheTextStillMoves) {
   form.current_y = 3;
   form.print("Still counted");
   EXPECT_EQ(form.current_y, 3 + TTF_FontLineSkip(form._font()));
+}
+
+// The host shows only what drawing marked: each call marks exactly what it touched, clipped
+// to the picture, and reading the picture's size or drawing off it marks nothing.
+TEST_F(KoCanvasTest, EveryDrawingCallMarksWhatItTouched) {
+  SurfacePtr sheet = make_picture(4, 4, kBlue);
+  struct Case {
+    const char* call;
+    std::function<void()> draw;
+    KoArea marked;
+  };
+  const Case cases[] = {
+      {"size read", [&] { form.scalewidth(); }, {}},
+      {"cls", [&] { form.cls(); }, {0, 0, 64, 48}},
+      {"line_bf", [&] { form.line_bf(10, 8, 5, 5, kRed); }, {5, 5, 6, 4}},
+      {"line_bf clipped", [&] { form.line_bf(60, 40, 99, 99, kRed); }, {60, 40, 4, 8}},
+      {"line_bf off the picture", [&] { form.line_bf(70, 0, 80, 5, kRed); }, {}},
+      {"line_box", [&] { form.line_box(1, 2, 3, 4, kRed); }, {1, 2, 3, 3}},
+      {"paintpicture",
+       [&] { form.paintpicture(sheet.get(), 62, 3, 4, 4, 0, 0, 4, 4); },
+       {62, 3, 2, 4}},
+      {"empty print", [&] { form.print(""); }, {}},
+  };
+  for (const Case& c : cases) {
+    form.take_drawn();
+    c.draw();
+    EXPECT_EQ(form.drawn(), !c.marked.empty()) << c.call;
+    const KoArea got = form.take_drawn();
+    EXPECT_TRUE(got == c.marked) << c.call << ": " << got.x << "," << got.y << " " << got.w << "x"
+                                 << got.h;
+    EXPECT_FALSE(form.drawn()) << c.call << ": a take forgets";
+  }
+
+  // Text marks where its glyphs landed; two calls mark one rectangle around both.
+  form.current_x = 2;
+  form.current_y = 30;
+  form.print("Hi");
+  const KoArea text = form.take_drawn();
+  EXPECT_EQ(text.x, 2);
+  EXPECT_EQ(text.y, 30);
+  EXPECT_GT(text.w, 0);
+  form.line_bf(0, 0, 0, 0, kRed);
+  form.line_bf(9, 9, 9, 9, kRed);
+  EXPECT_TRUE(form.take_drawn() == (KoArea{0, 0, 10, 10}));
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ class HostClock {
   virtual std::uint64_t ticks_ms() = 0;
   // Waits this long; nothing else runs meanwhile.
   virtual void sleep_ms(int ms) = 0;
+  // Waits at most this long for window input to arrive, and returns as soon as it does, so
+  // a key is answered at once however long the wait was meant to be. A clock that cannot tell
+  // sleeps the whole time.
+  virtual void wait_for_input(int max_ms) { sleep_ms(max_ms); }
   // The time of day: seconds since local midnight, with the fraction of the second.
   virtual double local_seconds() = 0;
 };
@@ -60,6 +64,11 @@ class GameHost {
   // Milliseconds since some fixed moment; never goes back.
   virtual std::uint64_t ticks_ms();
   virtual void sleep_ms(int ms);
+  // Waits at most this long, returning as soon as window input arrives.
+  virtual void wait_for_input(int max_ms) { sleep_ms(max_ms); }
+  // Something other than the canvas was drawn in the window (the reading window's overlay):
+  // the next present shows the whole canvas again.
+  virtual void canvas_hidden() {}
   // The time of day in seconds since local midnight; the game's seed is drawn from it.
   virtual double local_seconds();
   // A menu line that was shown but not read out (its recorded clip plays instead), with the

@@ -71,6 +71,8 @@ void Game::_show_storylabel(const retrokit::Value& text) {
   } catch (const std::exception&) {
     debugprint("storylabel window failed, spoke the text instead");
   }
+  // The reading window was drawn over the canvas in the game window.
+  application->canvas_hidden();
   if (!shown) {
     storylabel.visible = false;
     sayit(shown_text, 1);

@@ -124,8 +124,11 @@ void Game::_wait_intro() {
       counted = now;
       introsound -= 1;
     }
+    // A key that ends the wait is answered at once: no further picture or pause before the
+    // welcome.
+    if (introsound <= 0) break;
     application->present();
-    application->sleep_ms(20);
+    application->wait_for_input(20);
   }
   try {
     m_dsbuffer.at(0).Stop();

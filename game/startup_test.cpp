@@ -95,9 +95,8 @@ TEST(StartUp, TheTitleWaitEndsOnEscapeEnterOrSpaceAndSwallowsOtherKeys) {
     g.host.key_at(key, 5000);
     g.host.key_at(SDLK_b, 9000);
     g->form_activate();
-    // Ended within one pass of the key.
-    EXPECT_GE(g.host.fake_clock.ticks_ms(), 5000u);
-    EXPECT_LE(g.host.fake_clock.ticks_ms(), 5020u);
+    // Ended by the key, and the welcome follows at once: no pause after the key.
+    EXPECT_EQ(g.host.fake_clock.ticks_ms(), 5000u);
     EXPECT_LT(line_at(g, "SONG STOP"), line_at(g, WELCOME));
     // The other key was taken and lost; the later one is still to come for the main loop.
     ASSERT_EQ(g.host.scheduled.size(), 1u);

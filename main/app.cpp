@@ -2,8 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "canvas/font_lookup.h"
 #include "canvas/zoom.h"
 #include "dialogs/input_box.h"
 #include "game/game.h"
@@ -13,7 +15,9 @@
 namespace {
 
 constexpr Uint8 kBackground = 6;  // red, green and blue of an empty canvas
-constexpr int kFrameMs = 16;      // at most 60 passes a second
+constexpr int kFrameMs = 16;      // the window shows a new picture at most 60 times a second
+// The longest the main loop sleeps without looking round, whatever is due.
+constexpr std::uint64_t kLongestWaitMs = 1000;
 
 SDL_Surface* make_canvas(int w, int h) {
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
@@ -43,7 +47,8 @@ int whole(const retrokit::Num& n) {
 }  // namespace
 
 App::App(AppServices services)
-    : services_(std::move(services)),
+    : fonts_loading_{std::thread(&prepare_fonts)},
+      services_(std::move(services)),
       key_repeat_(keyboard_repeat_settings()),
       crash_log_(services_.path) {
   // The canvas is drawn in memory; copying it to the window needs no 3D renderer, which on a
@@ -61,6 +66,9 @@ App::App(AppServices services)
                              desktop.w, desktop.h - 80, SDL_WINDOW_RESIZABLE);
   if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
   SDL_SetEventFilter(&App::filter_event, this);
+  // The main loop takes every event there is; the window library's marker of the end of a
+  // poll would only wake its wait for nothing.
+  SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
 
   SDL_Surface* screen_now = screen();
   if (!screen_now) throw std::runtime_error(std::string("window surface: ") + SDL_GetError());
@@ -73,7 +81,6 @@ App::App(AppServices services)
   if (services_.audio) game_->set_audio_output(std::move(services_.audio));
 
   tick_pump_.start(ticks_ms());
-  last_wait_end_ = ticks_ms();
 }
 
 App::~App() {
@@ -88,8 +95,21 @@ App::~App() {
 
 int App::filter_event(void* self, SDL_Event* event) {
   App& app = *static_cast<App*>(self);
-  if (app.pushing_repeat_) return 1;
-  return app.key_repeat_.observe(*event, app.ticks_ms()) ? 1 : 0;
+  if (event->type == SDL_WINDOWEVENT) {
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        app.window_stale_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+  const bool kept = app.pushing_repeat_ || app.key_repeat_.observe(*event, app.ticks_ms());
+  if (kept && event->type == SDL_KEYDOWN) app.key_arrived_ = true;
+  return kept ? 1 : 0;
 }
 
 int App::run() {
@@ -109,7 +129,7 @@ std::optional<int> App::run_pass() {
   if (repaint_owed_) repaint_after_resize();
   guard("pump_timers", [this] { pump_timers(); });
   guard("present", [this] { present(); });
-  frame_wait();
+  wait_for_work();
   return std::nullopt;
 }
 
@@ -163,10 +183,17 @@ bool App::follow_window_size() {
   return true;
 }
 
-void App::frame_wait() {
-  const std::uint64_t since = ticks_ms() - last_wait_end_;
-  if (since < kFrameMs) sleep_ms(static_cast<int>(kFrameMs - since));
-  last_wait_end_ = ticks_ms();
+void App::wait_for_work() {
+  gather_events();
+  if (repaint_owed_ || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  const std::uint64_t now = ticks_ms();
+  std::uint64_t until = now + kLongestWaitMs;
+  if (game_ && game_->timer1_enabled)
+    until = std::min(until, tick_pump_.due_ms(game_->timer1_interval.dbl()));
+  if (std::optional<std::uint64_t> repeat = key_repeat_.next_due_ms())
+    until = std::min(until, *repeat);
+  if (show_owed_) until = std::min(until, last_shown_ms_ + kFrameMs);
+  if (until > now) wait_for_input(static_cast<int>(until - now));
 }
 
 void App::guard(const char* call, const std::function<void()>& fn) {
@@ -201,11 +228,19 @@ void App::fire_tick() {
 }
 
 void App::present() {
+  show_canvas(true);
+}
+
+void App::show_canvas(bool wait_for_frame) {
   // A resize that a wait of the game took from the queue still reaches the canvas here; the
   // main loop then gives the game its redraw.
-  if (follow_window_size()) repaint_owed_ = true;
+  if (follow_window_size()) {
+    repaint_owed_ = true;
+    window_stale_ = true;
+  }
   SDL_Surface* screen_now = screen();
   if (!screen_now) return;
+  if (screen_now != shown_screen_) window_stale_ = true;
   const int cw = canvas_->w;
   const int ch = canvas_->h;
   std::optional<ZoomRect> view;
@@ -213,17 +248,45 @@ void App::present() {
     view = zoom_view_rect(cw, ch, whole(game_->graphics), whole(game_->selecteda),
                           whole(game_->selectedb), whole(game_->zoomlevel));
   }
-  if (view) {
+  if (!(view == shown_view_)) window_stale_ = true;
+  if (game_) unshown_ = unshown_.united(game_->form.take_drawn());
+  if (!window_stale_ && unshown_.empty()) return;
+  const std::uint64_t now = ticks_ms();
+  if (wait_for_frame && shown_once_ && now - last_shown_ms_ < kFrameMs) {
+    show_owed_ = true;
+    return;
+  }
+
+  const bool all = window_stale_.exchange(false);
+  SDL_Rect banner{0, 0, cw, BANNER_H};
+  if (view && (all || unshown_.y + unshown_.h > BANNER_H)) {
     SDL_Rect from{view->x, view->y, view->w, view->h};
     SDL_Rect board{0, BANNER_H, cw, ch - BANNER_H};
     SDL_BlitScaled(canvas_, &from, screen_now, &board);
-    SDL_Rect banner{0, 0, cw, BANNER_H};
     SDL_Rect banner_at = banner;
     SDL_BlitSurface(canvas_, &banner, screen_now, &banner_at);
-  } else {
+    SDL_UpdateWindowSurface(window_);
+  } else if (view) {
+    // Only the banner strip changed, and it is never scaled.
+    SDL_Rect banner_at = banner;
+    SDL_BlitSurface(canvas_, &banner, screen_now, &banner_at);
+    SDL_UpdateWindowSurfaceRects(window_, &banner, 1);
+  } else if (all) {
     SDL_BlitSurface(canvas_, nullptr, screen_now, nullptr);
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_Rect part{unshown_.x, unshown_.y, unshown_.w, unshown_.h};
+    SDL_Rect part_at = part;
+    SDL_BlitSurface(canvas_, &part, screen_now, &part_at);
+    SDL_UpdateWindowSurfaceRects(window_, &part, 1);
   }
-  SDL_UpdateWindowSurface(window_);
+  unshown_ = KoArea{};
+  shown_view_ = view;
+  shown_screen_ = screen_now;
+  shown_once_ = true;
+  show_owed_ = false;
+  last_shown_ms_ = now;
+  ++presents_;
 }
 
 SDL_Surface* App::screen() {
@@ -232,6 +295,7 @@ SDL_Surface* App::screen() {
 
 void App::gather_events() {
   SDL_PumpEvents();
+  hear_keys();
   std::optional<SDL_Event> repeat = key_repeat_.due(ticks_ms());
   if (!repeat) return;
   // A repeat still waiting in the queue is not joined by another: a slow pass sees one.
@@ -244,6 +308,11 @@ void App::gather_events() {
   pushing_repeat_ = true;
   SDL_PushEvent(&*repeat);
   pushing_repeat_ = false;
+  hear_keys();
+}
+
+void App::hear_keys() {
+  if (key_arrived_.exchange(false) && speech_) speech_->key_pressed();
 }
 
 bool App::poll_event(SDL_Event& event) {
@@ -274,6 +343,12 @@ void App::message_box(const std::string& text, const std::string& title) {
 
 std::string App::input_box(const std::string& prompt, const std::string& title,
                            const std::string& default_text) {
+  // The box keeps what the window shows beneath it: the canvas as drawn so far.
+  show_canvas(false);
+  struct Uncover {
+    App& app;
+    ~Uncover() { app.canvas_hidden(); }
+  } uncover{*this};
   InputBox box(window_, [this](const std::string& text) { game_->sayit(text); });
   box.set_waits({[this] { return ticks_ms(); }, [this](int ms) { sleep_ms(ms); },
                  [this] { gather_events(); }});

@@ -7,12 +7,16 @@
 // player once, and lets play go on.
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "canvas/ko_canvas.h"
+#include "canvas/zoom.h"
 #include "game/host.h"
 #include "main/app_services.h"
 #include "main/crash_log.h"
@@ -62,8 +66,13 @@ class App : public GameHost {
   void flush_events() override;
   std::uint64_t ticks_ms() override { return services_.clock->ticks_ms(); }
   void sleep_ms(int ms) override { services_.clock->sleep_ms(ms); }
+  void wait_for_input(int max_ms) override { services_.clock->wait_for_input(max_ms); }
+  void canvas_hidden() override { window_stale_ = true; }
   double local_seconds() override { return services_.clock->local_seconds(); }
   void menu_line_unread(int sapi, const std::string& text) override;
+
+  // How many times the window was given a new picture.
+  long presents() const { return presents_; }
 
  private:
   static int filter_event(void* self, SDL_Event* event);
@@ -73,9 +82,26 @@ class App : public GameHost {
   // True when the canvas was replaced.
   bool follow_window_size();
   void repaint_after_resize();
-  void frame_wait();
+  // Sleeps until something is to be done: a queued event, the tick, a held key's repeat or
+  // a picture held back for the next display frame. Input ends the wait at once.
+  void wait_for_work();
+  // Shows what was drawn on the canvas since the last showing; with wait_for_frame, at most
+  // once a display frame (a later call shows it, and the main loop wakes for it).
+  void show_canvas(bool wait_for_frame);
   void fire_tick();
+  // Tells the speech engine of the key presses that entered the queue since the last look.
+  void hear_keys();
 
+  // A thread waited for when it goes, however the App goes.
+  struct JoinedThread {
+    std::thread thread;
+    ~JoinedThread() {
+      if (thread.joinable()) thread.join();
+    }
+  };
+  // The font configuration loads beside the window, the voice and the game's start-up, so
+  // the welcome's banner does not wait for it.
+  JoinedThread fonts_loading_;
   AppServices services_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* canvas_ = nullptr;
@@ -89,7 +115,19 @@ class App : public GameHost {
   // The canvas followed a resize whose event a wait of the game took: the main loop still
   // owes the game its redraw.
   bool repaint_owed_ = false;
-  std::uint64_t last_wait_end_ = 0;
+  // A key press entered the queue (set wherever the window library queues it): the speech
+  // engine hears of it before the key is handled.
+  std::atomic<bool> key_arrived_{false};
+  // What the window shows is not the canvas as last shown: all of it is shown again.
+  std::atomic<bool> window_stale_{true};
+  // Drawn on the canvas and not yet shown.
+  KoArea unshown_;
+  bool shown_once_ = false;
+  bool show_owed_ = false;
+  std::uint64_t last_shown_ms_ = 0;
+  std::optional<ZoomRect> shown_view_;
+  SDL_Surface* shown_screen_ = nullptr;
+  long presents_ = 0;
 };
 
 // The program's entry around App: constructs it and runs it. Leaving on purpose ends with the

@@ -30,7 +30,19 @@ class RecordingVoice : public Voice {
   std::vector<std::string>& out_;
 };
 
-// The real App and main loop, headless, on a fake clock, with a recording voice.
+class RecordingReader : public ScreenReader {
+ public:
+  explicit RecordingReader(std::vector<std::string>& out) : out_(out) {}
+  void say(const std::string& text) override {
+    out_.push_back(text.empty() ? "CANCEL 3" : "SAY 3 " + text);
+  }
+
+ private:
+  std::vector<std::string>& out_;
+};
+
+// The real App and main loop, headless, on a fake clock, with a recording voice and screen
+// reader.
 struct HeadlessApp {
   fs::path folder;
   std::vector<std::string> heard;
@@ -47,7 +59,9 @@ struct HeadlessApp {
     clock = fake.get();
     services.clock = std::move(fake);
     services.make_speech = [this] {
-      return std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(heard), nullptr);
+      return std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(heard), [this] {
+        return std::unique_ptr<ScreenReader>(std::make_unique<RecordingReader>(heard));
+      });
     };
     app = std::make_unique<App>(std::move(services));
   }
@@ -86,9 +100,9 @@ TEST(App, OpensItsWindowAndRunsTheMainLoopUntilClosed) {
   EXPECT_EQ(a->canvas()->w, w);
   EXPECT_EQ(pixel(a->canvas(), w - 1, h - 1), SDL_MapRGB(a->canvas()->format, 6, 6, 6));
 
-  // Each pass of the loop waits out its sixtieth of a second.
-  for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(a->run_pass(), std::nullopt);
-  EXPECT_EQ(a.clock->ticks_ms(), 48u);
+  // An idle pass sleeps until the one-second tick is due.
+  EXPECT_EQ(a->run_pass(), std::nullopt);
+  EXPECT_EQ(a.clock->ticks_ms(), 1000u);
 
   // Start-up, then the loop until the window is asked to close.
   a.clock->on_sleep = [&] {
@@ -105,9 +119,10 @@ TEST(App, TheMainLoopFiresTheGamesTickOncePerSecond) {
   HeadlessApp a;
   // While the title track plays, each tick only counts its seconds down.
   a->game().introsound = 10;
-  // The pump of the 63rd pass comes at 992 ms, too early; the 64th one's at 1008 fires.
-  for (int pass = 0; pass < 63; ++pass) a->run_pass();
+  // The first pass sleeps until the tick is due, the second fires it then.
+  a->run_pass();
   EXPECT_EQ(a->game().introsound, 10);
+  EXPECT_EQ(a.clock->ticks_ms(), 1000u);
   a->run_pass();
   EXPECT_EQ(a->game().introsound, 9);
   // A stall of five seconds gives one tick, not five, and the next comes a second later.
@@ -115,14 +130,79 @@ TEST(App, TheMainLoopFiresTheGamesTickOncePerSecond) {
   const std::uint64_t stalled_at = a.clock->ticks_ms();
   a->run_pass();
   EXPECT_EQ(a->game().introsound, 8);
-  std::uint64_t pumped_at = 0;
-  while (a->game().introsound == 8) {
-    pumped_at = a.clock->ticks_ms();
-    a->run_pass();
-  }
+  EXPECT_EQ(a.clock->ticks_ms(), stalled_at + 1000);
+  a->run_pass();
   EXPECT_EQ(a->game().introsound, 7);
-  EXPECT_GE(pumped_at - stalled_at, 1000u);
-  EXPECT_LT(pumped_at - stalled_at, 1016u);
+}
+
+// The loop sleeps until there is something to do, and input ends the sleep at once: a key
+// is handled the moment it comes, a held key's repeats come on time, and the screen reader
+// drops what it still had queued before the key's answer.
+TEST(App, AKeyEndsTheMainLoopsWaitAndIsHandledAtOnce) {
+  HeadlessApp a;
+  a->game().form_load();
+  a->game().cycletype = 1;
+  a->game().sapi = 3;
+  a->run_pass();
+  a.heard.clear();
+  const std::uint64_t idle_from = a.clock->ticks_ms();
+
+  SDL_Event down{};
+  down.type = SDL_KEYDOWN;
+  down.key.keysym.sym = SDLK_DOWN;
+  down.key.keysym.scancode = SDL_SCANCODE_DOWN;
+  a.clock->next_input_ms = [&] { return std::optional<std::uint64_t>(idle_from + 300); };
+  a.clock->on_sleep = [&] {
+    if (a.clock->ticks_ms() == idle_from + 300) SDL_PushEvent(&down);
+  };
+  a->game().sayit("Earlier line.");
+  a->run_pass();
+  EXPECT_EQ(a.clock->ticks_ms(), idle_from + 300);
+  a.clock->next_input_ms = nullptr;
+  a.clock->on_sleep = nullptr;
+  // The key is handled in the next pass; held, it repeats after the keyboard delay.
+  a->run_pass();
+  ASSERT_GE(a.heard.size(), 3u);
+  EXPECT_EQ(a.heard[0], "SAY 3 Earlier line.");
+  EXPECT_EQ(a.heard[1], "CANCEL 3");
+  EXPECT_EQ(a.heard[2].rfind("SAY 3 ", 0), 0u) << a.heard[2];
+  EXPECT_EQ(a.clock->ticks_ms(), idle_from + 300 + keyboard_repeat_settings().delay_ms);
+}
+
+// The window is given only what was drawn, at most once a display frame, and an idle window
+// is given nothing at all.
+TEST(App, TheWindowShowsOnlyWhatWasDrawnAtMostOnceAFrame) {
+  HeadlessApp a;
+  a->game().form_load();
+  a->run_pass();
+  const long at_start = a->presents();
+  for (int pass = 0; pass < 10; ++pass) a->run_pass();
+  EXPECT_EQ(a->presents(), at_start) << "an idle window is shown again";
+
+  Game& g = a->game();
+  SDL_Surface* screen = a->screen();
+  g.form.line_bf(0, 0, 9, 9, KoColor(255, 0, 0));
+  g.doevents();
+  EXPECT_EQ(a->presents(), at_start + 1);
+  EXPECT_EQ(pixel(screen, 5, 5), SDL_MapRGB(screen->format, 255, 0, 0));
+  // A second drawing in the same frame waits for the next one; the main loop wakes for it.
+  g.form.line_bf(0, 0, 9, 9, KoColor(0, 255, 0));
+  g.doevents();
+  EXPECT_EQ(a->presents(), at_start + 1);
+  const std::uint64_t drawn_at = a.clock->ticks_ms();
+  a->run_pass();
+  EXPECT_EQ(a->presents(), at_start + 1);
+  EXPECT_EQ(a.clock->ticks_ms(), drawn_at + 16);
+  a->run_pass();
+  EXPECT_EQ(a->presents(), at_start + 2);
+  EXPECT_EQ(pixel(screen, 5, 5), SDL_MapRGB(screen->format, 0, 255, 0));
+
+  // After something else covered the window, the whole canvas is shown again.
+  fill(screen, 100, 100, 5, 5, 1, 2, 3);
+  a.clock->advance(16);
+  a->canvas_hidden();
+  a->present();
+  EXPECT_EQ(pixel(screen, 101, 101), SDL_MapRGB(screen->format, 6, 6, 6));
 }
 
 TEST(App, TheFirewallLogsEveryErrorAnnouncesTheFirstAndPlayGoesOn) {
@@ -211,12 +291,11 @@ TEST(App, PresentMagnifiesTheCursorsRegionBelowAnUnscaledBanner) {
   a->game().form.back_color = KoColor(6, 6, 6);
   SDL_SetWindowSize(a->window(), 1920, 1000);
   a->run_pass();
-  SDL_Surface* canvas = a->canvas();
-  ASSERT_EQ(canvas->w, 1920);
-  fill(canvas, 0, 0, 1920, BANNER_H, 0, 0, 255);  // the banner strip
-  fill(canvas, 912, 472, 1, 1, 255, 0, 0);        // the centre of cell (5, 5) in mode 2
-
+  ASSERT_EQ(a->canvas()->w, 1920);
   Game& g = a->game();
+  g.form.line_bf(0, 0, 1919, BANNER_H - 1, KoColor(0, 0, 255));  // the banner strip
+  g.form.line_bf(912, 472, 912, 472, KoColor(255, 0, 0));  // the centre of cell (5, 5) in mode 2
+
   g.graphics = 2;
   g.selecteda = 5;
   g.selectedb = 5;
@@ -229,6 +308,7 @@ TEST(App, PresentMagnifiesTheCursorsRegionBelowAnUnscaledBanner) {
   EXPECT_NE(pixel(screen, 913, 473), SDL_MapRGB(screen->format, 255, 0, 0));
 
   g.plots = 1;
+  a.clock->advance(16);
   a->present();
   // Level 3 shows (612, 322, 600, 300) stretched 3.2 times over the board area, so the one red
   // pixel at canvas (912, 472) covers window pixels from (960, 520) on.

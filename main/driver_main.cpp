@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
     }
   };
 
+  game_time.next_input_ms = [&] { return std::optional<std::uint64_t>(script.next_due_ms()); };
+
   AppServices services;
   services.path = folder;
   services.clock = std::move(clock);

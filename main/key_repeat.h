@@ -27,6 +27,10 @@ class KeyRepeat {
   // The repeat press due at now_ms, if one is. Time lost is not made up: after a long wait
   // one repeat comes, and the next a full interval later.
   std::optional<SDL_Event> due(std::uint64_t now_ms);
+  // When the next repeat press is due; none while no key is held.
+  std::optional<std::uint64_t> next_due_ms() const {
+    return held_ ? std::optional<std::uint64_t>(next_ms_) : std::nullopt;
+  }
 
  private:
   RepeatTiming timing_;

@@ -38,6 +38,9 @@ class ScriptDriver {
   // Pushes the events of every command due at now_ms onto the window library's queue.
   // Throws ScriptError for a line it cannot read.
   void feed(std::uint64_t now_ms);
+  // When the next command will be due (after the end, the next close request); 0 while the
+  // next line is still unread.
+  std::uint64_t next_due_ms() const { return pending_ || ended_ ? due_ms_ : 0; }
 
   // The events of one command line (none for wait); throws ScriptError.
   static std::vector<SDL_Event> events_of(const std::string& line);

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +21,11 @@ class SystemClock : public HostClock {
   }
   void sleep_ms(int ms) override {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
+  // The window system wakes the wait when input comes (on X11 and Wayland it blocks in the
+  // window system's own wait; a driver that cannot block polls every millisecond).
+  void wait_for_input(int max_ms) override {
+    if (max_ms > 0) SDL_WaitEventTimeout(nullptr, max_ms);
   }
   double local_seconds() override { return retrokit::local_seconds_now(); }
 

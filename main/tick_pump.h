@@ -2,6 +2,7 @@
 // TickPump: fires the game's one-second tick when it is due. A late firing is not caught up
 // (the next one is due a full interval after it), a failing one is not repeated, and a pump
 // that arrives while the tick runs (the tick speaks, and speaking pumps) does nothing.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -15,6 +16,10 @@ class TickPump {
   // An error of the tick passes on to the caller; the firing still counts.
   void pump(HostClock& clock, bool enabled, double interval_ms, const std::function<void()>& tick);
   bool ticking() const { return in_tick_; }
+  // When the next firing is due, on the clock pump is given.
+  std::uint64_t due_ms(double interval_ms) const {
+    return last_ms_ + static_cast<std::uint64_t>(std::ceil(interval_ms > 0 ? interval_ms : 0));
+  }
 
  private:
   std::uint64_t last_ms_ = 0;

@@ -142,6 +142,7 @@ void EspeakVoice::synthesis_loop() {
     const std::string text = std::move(*pending_);
     pending_.reset();
     synthesizing_ = generation_;
+    heard_ = false;
     busy_ = true;
     const int wpm = words_per_minute(rate_);
     const int volume = volume_;
@@ -160,8 +161,15 @@ void EspeakVoice::synthesis_loop() {
 int EspeakVoice::take_samples(const short* samples, int count) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (quit_ || generation_ != synthesizing_) return 1;
-  if (samples && count > 0) {
-    sink_->play(reinterpret_cast<const std::int16_t*>(samples), static_cast<std::size_t>(count));
+  if (!samples || count <= 0) return 0;
+  const std::int16_t* from = reinterpret_cast<const std::int16_t*>(samples);
+  const std::int16_t* end = from + count;
+  if (!heard_) {
+    // The line starts where it is first heard: the device is not handed its silence first.
+    from = std::find_if(from, end,
+                        [](std::int16_t s) { return s >= AUDIBLE_LEVEL || s <= -AUDIBLE_LEVEL; });
+    heard_ = from != end;
   }
+  if (from != end) sink_->play(from, static_cast<std::size_t>(end - from));
   return 0;
 }

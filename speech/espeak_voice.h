@@ -1,7 +1,8 @@
 #pragma once
 // EspeakVoice: the voice, espeak-ng running inside the game. Text is synthesized on a thread of
-// its own and handed to an AudioSink as it is made, so speak returns at once and a new text
-// cuts the one before off, both what is still being made and what is queued for playing.
+// its own and handed to an AudioSink as it is made, from its first audible sample on, so speak
+// returns at once and a new text cuts the one before off, both what is still being made and
+// what is queued for playing.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -68,6 +69,8 @@ class EspeakVoice : public Voice {
   // Every speak starts a new generation; samples of an older one are dropped.
   std::uint64_t generation_ = 0;
   std::uint64_t synthesizing_ = 0;
+  // The text being synthesized has made its first audible sample.
+  bool heard_ = false;
   int rate_ = 0;
   int volume_ = 100;
   bool busy_ = false;

@@ -1,12 +1,16 @@
 #include "speech/espeak_voice.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "speech/sdl_audio_sink.h"
 
 namespace {
 
@@ -20,10 +24,13 @@ class RecordingSink : public AudioSink {
     std::size_t since_clear = 0;
     std::size_t before_last_clear = 0;
     std::size_t total = 0;
+    // The first sample played since the last clear.
+    std::int16_t first = 0;
   };
   explicit RecordingSink(Log& log) : log_(log) {}
-  void play(const std::int16_t*, std::size_t count) override {
+  void play(const std::int16_t* samples, std::size_t count) override {
     std::lock_guard<std::mutex> lock(log_.mutex);
+    if (log_.since_clear == 0 && count > 0) log_.first = samples[0];
     log_.since_clear += count;
     log_.total += count;
   }
@@ -82,6 +89,12 @@ TEST_F(EspeakFixture, ShortTextBecomesAudio) {
   // Well over a tenth of a second of sound, well under ten seconds.
   EXPECT_GT(samples, static_cast<std::size_t>(voice->sample_rate() / 10));
   EXPECT_LT(samples, static_cast<std::size_t>(voice->sample_rate() * 10));
+}
+
+TEST_F(EspeakFixture, ALineIsQueuedFromItsFirstAudibleSample) {
+  speak_alone("Main menu.");
+  std::lock_guard<std::mutex> lock(log.mutex);
+  EXPECT_TRUE(log.first >= AUDIBLE_LEVEL || log.first <= -AUDIBLE_LEVEL) << log.first;
 }
 
 TEST_F(EspeakFixture, NewTextCutsOffTheOneBefore) {
@@ -146,6 +159,40 @@ TEST(EspeakRate, ScaleMapsToWordsPerMinute) {
   for (const auto& c : std::vector<Case>{{0, 175}, {3, 243}, {-3, 126}, {10, 450}, {-10, 80}}) {
     EXPECT_EQ(EspeakVoice::words_per_minute(c.rate), c.wpm) << c.rate;
   }
+}
+
+// The real device (the dummy audio driver here) is handed what was queued, then, once the
+// queue is cleared, nothing of it: silence until the next line.
+TEST(SdlAudioSink, TheDeviceIsHandedTheQueueAndNothingOfItAfterAClear) {
+  std::unique_ptr<SdlAudioSink> sink;
+  try {
+    sink = std::make_unique<SdlAudioSink>(22050);
+  } catch (const retrokit::Error& e) {
+    GTEST_SKIP() << "no audio device: " << e.what();
+  }
+  std::atomic<long> loud_before_clear{0}, loud_after_clear{0}, buffers_after_clear{0};
+  sink->set_tap([&](const std::int16_t* samples, std::size_t count, std::uint64_t clears) {
+    long loud = 0;
+    for (std::size_t i = 0; i < count; ++i) loud += samples[i] != 0;
+    (clears == 0 ? loud_before_clear : loud_after_clear) += loud;
+    if (clears > 0) ++buffers_after_clear;
+  });
+  const std::vector<std::int16_t> tone(SdlAudioSink::DEVICE_FRAMES * 3 / 2, 1000);
+  sink->play(tone.data(), tone.size());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (loud_before_clear < static_cast<long>(tone.size()) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(loud_before_clear, static_cast<long>(tone.size()));
+
+  // A long line, cleared before the device could take much of it.
+  const std::vector<std::int16_t> long_line(22050 * 60, 1000);
+  sink->play(long_line.data(), long_line.size());
+  sink->clear();
+  while (buffers_after_clear < 3 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_GE(buffers_after_clear, 3);
+  EXPECT_EQ(loud_after_clear, 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "speech/sdl_audio_sink.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "retrokit/errors.h"
 
@@ -12,8 +15,9 @@ SdlAudioSink::SdlAudioSink(int sample_rate) {
   want.freq = sample_rate;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
-  // A short device buffer keeps the time from a key press to its first sound small.
-  want.samples = 512;
+  want.samples = DEVICE_FRAMES;
+  want.callback = &SdlAudioSink::fill;
+  want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
@@ -25,15 +29,53 @@ SdlAudioSink::SdlAudioSink(int sample_rate) {
 }
 
 SdlAudioSink::~SdlAudioSink() {
+  // Closing waits for the audio thread, so no fill runs on a sink being torn down.
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioSink::play(const std::int16_t* samples, std::size_t count) {
-  // SDL locks the device itself, so this is safe from the synthesis thread.
-  SDL_QueueAudio(device_, samples, static_cast<Uint32>(count * sizeof(std::int16_t)));
+  if (count == 0) return;
+  std::vector<std::int16_t> block(samples, samples + count);
+  std::lock_guard<std::mutex> lock(mutex_);
+  queued_.push_back(std::move(block));
 }
 
 void SdlAudioSink::clear() {
-  SDL_ClearQueuedAudio(device_);
+  std::deque<std::vector<std::int16_t>> dropped;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    dropped.swap(queued_);
+    read_at_ = 0;
+    ++clears_;
+  }
+  // A long line's audio is freed here, outside the lock the device waits on.
+}
+
+void SdlAudioSink::set_tap(Tap tap) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tap_ = std::move(tap);
+}
+
+void SDLCALL SdlAudioSink::fill(void* self, Uint8* stream, int len) {
+  static_cast<SdlAudioSink*>(self)->fill_buffer(reinterpret_cast<std::int16_t*>(stream),
+                                                static_cast<std::size_t>(len) / 2);
+}
+
+void SdlAudioSink::fill_buffer(std::int16_t* out, std::size_t count) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::size_t done = 0;
+  while (done < count && !queued_.empty()) {
+    const std::vector<std::int16_t>& block = queued_.front();
+    const std::size_t n = std::min(count - done, block.size() - read_at_);
+    std::memcpy(out + done, block.data() + read_at_, n * sizeof(std::int16_t));
+    done += n;
+    read_at_ += n;
+    if (read_at_ == block.size()) {
+      queued_.pop_front();
+      read_at_ = 0;
+    }
+  }
+  std::fill(out + done, out + count, std::int16_t{0});
+  if (tap_) tap_(out, count, clears_);
 }

@@ -24,7 +24,19 @@ void SpeechEngine::say(const std::string& text) {
     // The second title mode also sent a key chord to a screen reader that reads the title on
     // it; Linux screen readers follow the title themselves, so no keys are synthesized.
     if (mode == TITLE || mode == TITLE_AND_CHORD) set_title(text);
-    if (mode == SCREEN_READER && reader_) reader_->say(text);
+    if (mode == SCREEN_READER && reader_) {
+      reader_->say(text);
+      reader_has_lines_ = !text.empty();
+    }
+  } catch (...) {
+  }
+}
+
+void SpeechEngine::key_pressed() {
+  if (!reader_ || !reader_has_lines_) return;
+  reader_has_lines_ = false;
+  try {
+    reader_->say("");
   } catch (...) {
   }
 }
@@ -54,6 +66,7 @@ void SpeechEngine::set_rate(const retrokit::Num& value) {
 void SpeechEngine::loadjaws() {
   // A second call replaces the first connection.
   reader_.reset();
+  reader_has_lines_ = false;
   try {
     if (reader_factory_) reader_ = reader_factory_();
   } catch (...) {

@@ -69,6 +69,10 @@ class SpeechEngine {
   void say(const std::string& text);
   // Cuts the voice off, whatever mode is; the screen reader is not told.
   void silence();
+  // A key was pressed: the screen reader drops the lines of ours it still has queued, as
+  // screen readers silence themselves at every key, so the key's answer is heard at once.
+  // Lines that come without a key still queue behind each other. Never fails.
+  void key_pressed();
   // The voice's rate; 3 without a voice.
   int rate() const;
   // Made whole by cutting the fraction toward zero; a value the voice refuses is ignored.
@@ -85,4 +89,6 @@ class SpeechEngine {
   std::unique_ptr<ScreenReader> reader_;
   TitleSetter title_setter_;
   std::optional<std::string> last_title_;
+  // The screen reader was given a line since the last key press.
+  bool reader_has_lines_ = false;
 };

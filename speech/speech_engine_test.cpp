@@ -135,6 +135,33 @@ TEST_F(EngineFixture, EmptyTextCutsTheVoiceOffOrCancelsTheReader) {
   EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE ", "READER "}));
 }
 
+// A key press cancels what the screen reader still has of ours, once: lines said without a
+// key between them queue, and keys with nothing given to the reader cost it nothing.
+TEST_F(EngineFixture, AKeyPressCancelsTheScreenReadersQueuedLinesOnce) {
+  auto engine = make();
+  engine->loadjaws();
+  engine->key_pressed();  // nothing given yet
+  engine->mode = 3;
+  engine->say("Wheat harvested.");
+  engine->say("Logs cut.");
+  engine->key_pressed();
+  engine->key_pressed();
+  engine->say("Main menu.");
+  // The voice's lines are not the reader's: a key leaves them alone.
+  engine->mode = 0;
+  engine->say("Start a new game.");
+  engine->key_pressed();
+  EXPECT_EQ(out.lines,
+            (std::vector<std::string>{"READER Wheat harvested.", "READER Logs cut.", "READER ",
+                                      "READER Main menu.", "VOICE Start a new game.", "READER "}));
+
+  // A reader that fails to cancel does not reach the caller.
+  engine->mode = 3;
+  engine->say("Logs cut.");
+  reader->fail = true;
+  engine->key_pressed();
+}
+
 TEST_F(EngineFixture, SilenceStopsOnlyTheVoiceWhateverTheMode) {
   auto engine = make();
   engine->loadjaws();
