@@ -1,4 +1,4 @@
-// What a rival holds: its lands, the buildings on them and its workers that no task binds.
+// What a rival holds: its lands, the buildings on them, its workers and those no task binds.
 // Every call reads the land tables afresh.
 #include "game/game.h"
 #include "retrokit/numbers.h"
@@ -26,9 +26,13 @@ retrokit::Num AIMixin::_ai_buildings(const Rival& r) const {
   return count;
 }
 
-retrokit::Num AIMixin::_ai_popfree(const Rival& r) const {
+retrokit::Num AIMixin::_ai_workers(const Rival& r) const {
   const Game& g = self();
   Num workers = 0;
   for (const Num& p : _ai_plots(r)) workers += g.pop[p];
-  return workers - Num(static_cast<std::int64_t>(r.tasks.size()));
+  return workers;
+}
+
+retrokit::Num AIMixin::_ai_popfree(const Rival& r) const {
+  return _ai_workers(r) - Num(static_cast<std::int64_t>(r.tasks.size()));
 }

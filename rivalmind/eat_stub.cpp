@@ -1,0 +1,2 @@
+#include "game/game.h"
+void AIMixin::_ai_eat_if_hungry(Rival&, RivalRandom&) {}

@@ -1,0 +1,19 @@
+#pragma once
+// What a rival measures on one of its lands when it sets its goals: its tilled ground and
+// fields, and the food energy its store holds.
+#include "retrokit/num.h"
+
+class Game;
+
+namespace rivalland {
+
+struct FieldCount {
+  int tilled = 0;  // farmland, 6 to one decimal place
+  int fields = 0;  // farmland and the crops from olives (14) up to corn (21), in every stage
+};
+FieldCount count_fields(const Game& g, const retrokit::Num& plot);
+
+// The energy of every food the land stores, before any decay.
+retrokit::Num food_stock(Game& g, const retrokit::Num& plot);
+
+}  // namespace rivalland
