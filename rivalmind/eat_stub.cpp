@@ -1,2 +1,0 @@
-#include "game/game.h"
-void AIMixin::_ai_eat_if_hungry(Rival&, RivalRandom&) {}
