@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "retrokit/numbers.h"
 #include "retrokit/text.h"
+#include "rivalmind/land_measures.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool AIMixin::_ai_has_tile(const Num& plot, const Num& tv) const {
   const auto& board = self().tile[plot];
   for (int a = 1; a <= 10; ++a) {
     for (int b = 1; b <= 10; ++b) {
-      if (retrokit::vint(board[a][b]) == tv) return true;
+      if (rivalland::tile_kind(board[a][b]) == tv) return true;
     }
   }
   return false;

@@ -1,11 +1,17 @@
 #pragma once
-// What a rival measures on one of its lands when it sets its goals: its tilled ground and
-// fields, and the food energy its store holds.
+// What a rival measures on one of its lands when it sets its goals: the kinds of its cells,
+// its tilled ground and fields, and the food energy its store holds.
 #include "retrokit/num.h"
+#include "retrokit/numbers.h"
 
 class Game;
 
 namespace rivalland {
+
+// The kind of a cell: its code without the tenths of a stage or variant.
+inline retrokit::Num tile_kind(const retrokit::Num& code) {
+  return code.is_whole() ? code : retrokit::vint(code);
+}
 
 struct FieldCount {
   int tilled = 0;  // farmland, 6 to one decimal place

@@ -72,7 +72,7 @@ const std::array<int, 20> BUILDING_TILES = {31, 32, 33, 34, 35, 36, 37, 38, 39, 
 
 bool is_building_tile(const retrokit::Num& kind) {
   for (int k : BUILDING_TILES) {
-    if (kind == k) return true;
+    if (kind.is_whole() ? kind.raw_int() == k : kind == k) return true;
   }
   return false;
 }

@@ -1,0 +1,107 @@
+// The rivals' worst tick: the largest rival setting in a late game, every rival thinking on
+// the same tick while its running tasks all finish, inside the real App with its canvas. Each
+// iteration puts the game back as it was before that tick, so every one measures the same
+// tick with the same choices and draws.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/game.h"
+#include "game/testing/fake_clock.h"
+#include "main/app.h"
+#include "rivalmind/testing/late_rival_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything a tick changes: the state tables, the land records and the rivals.
+struct Snapshot {
+  explicit Snapshot(Game& g) : state(g), plots(g), rivals(g.rivals) {}
+  void restore(Game& g) const {
+    static_cast<StateMixin&>(g) = state;
+    static_cast<PlotsMixin&>(g) = plots;
+    g.rivals = rivals;
+    g.reindexitems();
+  }
+  StateMixin state;
+  PlotsMixin plots;
+  std::vector<Rival> rivals;
+};
+
+struct LateApp {
+  LateApp() : folder(fs::temp_directory_path() / "tidewrack2-rivals-bench") {
+    fs::create_directories(folder);
+    AppServices services;
+    services.path = folder.string();
+    auto owned = std::make_unique<FakeClock>();
+    clock = owned.get();
+    services.clock = std::move(owned);
+    services.make_speech = [] { return std::make_unique<SpeechEngine>(nullptr, nullptr); };
+    app = std::make_unique<App>(std::move(services));
+    SDL_SetWindowSize(app->window(), 1920, 1000);
+    app->run_pass();
+    latetest::make_late_rival_game(app->game());
+  }
+  ~LateApp() {
+    app.reset();
+    fs::remove_all(folder);
+  }
+  // One pass of the main loop on which the tick is due.
+  void pass_with_tick() {
+    clock->advance(1000);
+    benchmark::DoNotOptimize(app->run_pass());
+  }
+  bool failed() const { return fs::exists(folder / "crashlog.txt"); }
+
+  fs::path folder;
+  FakeClock* clock = nullptr;
+  std::unique_ptr<App> app;
+};
+
+// The pass of the main loop that fires the worst tick, the giver map already made.
+void BM_RivalsWorstTickPass(benchmark::State& state) {
+  LateApp late;
+  Game& g = late.app->game();
+  g._givers();
+  const Snapshot before(g);
+  for (auto _ : state) {
+    state.PauseTiming();
+    before.restore(g);
+    state.ResumeTiming();
+    late.pass_with_tick();
+  }
+  if (late.failed()) state.SkipWithError("the tick failed: see the crash log");
+}
+BENCHMARK(BM_RivalsWorstTickPass)->Unit(benchmark::kMillisecond);
+
+// The same pass with the same game, the tick not due: what the tick adds is the difference.
+void BM_RivalsLateGamePassWithoutTick(benchmark::State& state) {
+  LateApp late;
+  for (auto _ : state) benchmark::DoNotOptimize(late.app->run_pass());
+}
+BENCHMARK(BM_RivalsLateGamePassWithoutTick)->Unit(benchmark::kMillisecond);
+
+// Reading the catalogue into the giver map, once per run, on the first rival's first plan.
+void BM_GiverMapOfTheCatalogue(benchmark::State& state) {
+  LateApp late;
+  Game& g = late.app->game();
+  for (auto _ : state) {
+    g._ai_giver_map.reset();
+    benchmark::DoNotOptimize(g._givers());
+  }
+}
+BENCHMARK(BM_GiverMapOfTheCatalogue)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Headless: the benchmark needs no screen.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
