@@ -1,7 +1,9 @@
 // The rivals' worst tick: the largest rival setting in a late game, every rival thinking on
 // the same tick while its running tasks all finish, inside the real App with its canvas. Each
 // iteration puts the game back as it was before that tick, so every one measures the same
-// tick with the same choices and draws.
+// tick with the same choices and draws. Two late games: one of plenty, where every rival
+// starts new work at once, and one after lean years, where the rivals' stores have run dry and
+// every choice searches the whole catalogue before it finds little or nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -30,8 +32,27 @@ struct Snapshot {
   std::vector<Rival> rivals;
 };
 
+// The rivals lose their goods, then play 2988 ticks thinking on every one, their tasks running
+// out every seventh tick; the next tick, the 2989th, is the slowest of such a game.
+void lean_years(Game& g) {
+  for (retrokit::Num row = 1; row <= g.items; row += 1) {
+    if (g.plotowner[g.itemat[row]] != 1) g.amount[row] = 0;
+  }
+  g.timer1_timer();
+  for (int tick = 1; tick <= 2989; ++tick) {
+    for (Rival& r : g.rivals) {
+      r.think = 1;
+      for (RivalTask& t : r.tasks) {
+        if (tick % 7 == 0) t.time = 1;
+      }
+    }
+    if (tick < 2989) g.timer1_timer();
+  }
+}
+
 struct LateApp {
-  LateApp() : folder(fs::temp_directory_path() / "tidewrack2-rivals-bench") {
+  explicit LateApp(bool lean = false)
+      : folder(fs::temp_directory_path() / "tidewrack2-rivals-bench") {
     fs::create_directories(folder);
     AppServices services;
     services.path = folder.string();
@@ -43,6 +64,7 @@ struct LateApp {
     SDL_SetWindowSize(app->window(), 1920, 1000);
     app->run_pass();
     latetest::make_late_rival_game(app->game());
+    if (lean) lean_years(app->game());
   }
   ~LateApp() {
     app.reset();
@@ -62,7 +84,25 @@ struct LateApp {
 
 // The pass of the main loop that fires the worst tick, the giver map already made.
 void BM_RivalsWorstTickPass(benchmark::State& state) {
-  LateApp late;
+  LateApp late(state.range(0) == 1);
+  Game& g = late.app->game();
+  g._givers();
+  const Snapshot before(g);
+  for (auto _ : state) {
+    state.PauseTiming();
+    before.restore(g);
+    // The pass before it, as in play, without the tick.
+    benchmark::DoNotOptimize(late.app->run_pass());
+    state.ResumeTiming();
+    late.pass_with_tick();
+  }
+  if (late.failed()) state.SkipWithError("the tick failed: see the crash log");
+}
+BENCHMARK(BM_RivalsWorstTickPass)->ArgName("lean")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The worst tick alone, called as the pump calls it, without the rest of the pass.
+void BM_RivalsWorstTickAlone(benchmark::State& state) {
+  LateApp late(state.range(0) == 1);
   Game& g = late.app->game();
   g._givers();
   const Snapshot before(g);
@@ -70,11 +110,10 @@ void BM_RivalsWorstTickPass(benchmark::State& state) {
     state.PauseTiming();
     before.restore(g);
     state.ResumeTiming();
-    late.pass_with_tick();
+    g.timer1_timer();
   }
-  if (late.failed()) state.SkipWithError("the tick failed: see the crash log");
 }
-BENCHMARK(BM_RivalsWorstTickPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RivalsWorstTickAlone)->ArgName("lean")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same pass with the same game, the tick not due: what the tick adds is the difference.
 void BM_RivalsLateGamePassWithoutTick(benchmark::State& state) {

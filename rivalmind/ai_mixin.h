@@ -16,6 +16,7 @@
 #include "rivalmind/fail_memo.h"
 #include "rivalmind/giver_rows.h"
 #include "rivalmind/job_readings.h"
+#include "rivalmind/land_goods_memo.h"
 #include "rivalmind/plan_types.h"
 #include "rivalmind/rival_random.h"
 #include "rivalmind/rival_record.h"
@@ -93,6 +94,9 @@ class AIMixin {
   // The cell on which the rival can start job row j on its land now, (0, 0) for a job
   // without a cell condition, or none when it cannot start it.
   std::optional<RivalCell> _ai_can_do(Rival& r, const Num& plot, const Num& j);
+  // What the land holds of an item, as the item store tells it; while a thinking turn chooses
+  // jobs, remembered until the rival starts or buys anything.
+  Num _ai_held(const Num& plot, const std::string& code);
   // Whether a cell code equals one of the codes of a "/"-separated list, to one decimal place.
   static bool _ai_spec_match(const Num& value, const std::string& spec);
   // The food energy one run of job row j is expected to bring.
@@ -169,6 +173,13 @@ class AIMixin {
   const Game& self() const;
 
  private:
+  Num _ai_held(const Num& plot, const rivaljobs::ItemNeed& item);
+  void _ai_forget_land_goods() {
+    if (_ai_land_goods_until_rival_buys) _ai_land_goods_until_rival_buys->forget();
+  }
+
   // What the planner reads in the job texts, read again only when a text changes.
   rivaljobs::JobReadings _ai_job_readings_until_texts_change;
+  // The goods of the rival's lands while its turn chooses jobs, until it starts or buys one.
+  std::optional<LandGoodsMemo> _ai_land_goods_until_rival_buys;
 };

@@ -30,6 +30,7 @@ void AIMixin::_ai_buy_food_emergency(Rival& r, const Num& plot) {
            g.energy[plot] < kFedEnergy) {
       g.gold[r.pid] -= price;
       g.additem(plot, food, 1);
+      _ai_forget_land_goods();
       ++bought;
     }
     if (bought == kMostUnits) return;

@@ -34,6 +34,23 @@ Num held_back(const ReservedItems& reserved, const std::string& code) {
 
 }  // namespace
 
+retrokit::Num AIMixin::_ai_held(const Num& plot, const std::string& code) {
+  if (!_ai_land_goods_until_rival_buys) return self().hasitem(plot, code);
+  rivaljobs::ItemNeed item;
+  item.code = code;
+  item.good = _ai_job_readings_until_texts_change.good(code);
+  return _ai_held(plot, item);
+}
+
+retrokit::Num AIMixin::_ai_held(const Num& plot, const rivaljobs::ItemNeed& item) {
+  if (!_ai_land_goods_until_rival_buys) return self().hasitem(plot, item.code);
+  const std::int64_t land = plot.whole_value();
+  if (const Num* held = _ai_land_goods_until_rival_buys->find(land, item.good)) return *held;
+  const Num held = self().hasitem(plot, item.code);
+  _ai_land_goods_until_rival_buys->keep(land, item.good, held);
+  return held;
+}
+
 bool AIMixin::_ai_spec_match(const Num& value, const std::string& spec) {
   return matches(value, rivaljobs::read_cell_condition(spec));
 }
@@ -51,11 +68,11 @@ std::optional<RivalCell> AIMixin::_ai_can_do(Rival& r, const Num& plot, const Nu
   for (const Num& n : needs.energy_needs) {
     if (energy - n < Num(kEnergyKept)) return std::nullopt;
   }
-  for (const std::string& word : needs.test_words) {
-    if (g.hasitem(plot, word) < 1) return std::nullopt;
+  for (const rivaljobs::ItemNeed& word : needs.test_words) {
+    if (_ai_held(plot, word) < 1) return std::nullopt;
   }
   for (const rivaljobs::ItemNeed& item : needs.items) {
-    Num held = g.hasitem(plot, item.code);
+    Num held = _ai_held(plot, item);
     if (!food_job) held -= held_back(_ai_reserved, item.code);
     if (held < item.count) return std::nullopt;
   }

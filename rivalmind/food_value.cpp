@@ -12,7 +12,7 @@ bool AIMixin::_ai_eats_last_seed(const Num& plot, const Num& j) {
   const rivaljobs::Requirements& needs =
       _ai_job_readings_until_texts_change.requirements(g, j.whole_value());
   for (const std::string& seed : needs.seeds_named) {
-    if (g.hasitem(plot, seed) <= 2) return true;
+    if (_ai_held(plot, seed) <= 2) return true;
   }
   return false;
 }

@@ -21,8 +21,11 @@ std::vector<retrokit::Num> AIMixin::_ai_plots(const Rival& r) const {
   const Game& g = self();
   std::vector<Num> lands;
   const std::int64_t last = retrokit::vint(g.plots).whole_value();
+  if (last < 1) return lands;
+  (void)g.plotowner[last];  // lands past the table are an error, as a land by land read
+  auto owner = g.plotowner.begin();
   for (std::int64_t p = 1; p <= last; ++p) {
-    if (same_number(g.plotowner[p], r.pid)) lands.push_back(p);
+    if (same_number(owner[p], r.pid)) lands.push_back(p);
   }
   return lands;
 }

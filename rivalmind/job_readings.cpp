@@ -166,7 +166,7 @@ Requirements read_requirements(const std::string& requires) {
       // The stage is tested apart; a building project still counts the group among its goods.
       add_up(out.goods, read_item_group(group));
     } else if (is_test_word(group)) {
-      out.test_words.push_back(group);
+      add_up(out.test_words, ItemGroup{group, 1});
     } else {
       const ItemGroup item = read_item_group(group);
       add_up(out.items, item);
@@ -226,8 +226,17 @@ const Requirements& JobReadings::requirements(const Game& g, std::int64_t row) {
   std::unique_ptr<Requirements>& reading = requirements_[at];
   if (!reading || reading->source != text) {
     reading = std::make_unique<Requirements>(read_requirements(text));
+    for (ItemNeed& item : reading->items) {
+      item.good = good(item.code);
+      for (const char* mined : AIMixin::MINING_ITEMS) item.mined = item.mined || item.code == mined;
+    }
+    for (ItemNeed& word : reading->test_words) word.good = good(word.code);
   }
   return *reading;
+}
+
+int JobReadings::good(const std::string& code) {
+  return goods_.try_emplace(code, static_cast<int>(goods_.size())).first->second;
 }
 
 double JobReadings::food_yield(const Game& g, std::int64_t row) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct ItemNeed {
   std::string code;   // as the first group that names it writes it
   std::string ucode;  // upper case, as the item store compares codes
   retrokit::Num count = 0;
+  int good = 0;        // the code's number among the goods the readings have met
+  bool mined = false;  // got by mining: its suppliers may dig
 };
 
 // A cell condition: the code list after "T=" or "D=", its "/"-separated parts, and the
@@ -45,7 +48,7 @@ struct Requirements {
   std::string source;
   bool online = false;                      // an "ONLINE" group: a rival never starts the job
   std::vector<retrokit::Num> energy_needs;  // each "ENERGYx" count
-  std::vector<std::string> test_words;      // "OFFLINE", "POPROOM" and "WORKER" groups
+  std::vector<ItemNeed> test_words;         // "OFFLINE", "POPROOM" and "WORKER" groups, once
   std::vector<ItemNeed> items;              // in the order first named
   // The last "T=" and "D=" conditions.
   std::optional<CellCondition> surface;
@@ -75,8 +78,11 @@ class JobReadings {
   const Requirements& requirements(const Game& g, std::int64_t row);
   // The food energy one run of the job brings, weighted by each result group's chance.
   double food_yield(const Game& g, std::int64_t row);
+  // A small number for each item code, the same for the whole run.
+  int good(const std::string& code);
 
  private:
+  std::unordered_map<std::string, int> goods_;
   struct FoodReading {
     std::string source;
     double yield = 0.0;

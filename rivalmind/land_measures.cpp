@@ -24,7 +24,7 @@ FieldCount count_fields(const Game& g, const retrokit::Num& plot) {
 retrokit::Num food_stock(Game& g, const retrokit::Num& plot) {
   retrokit::Num food = 0;
   for (const auto& [code, value] : rivaltables::FOODS) {
-    food += g.hasitem(plot, std::string(code)) * retrokit::Num(value);
+    food += g._ai_held(plot, std::string(code)) * retrokit::Num(value);
   }
   return food;
 }

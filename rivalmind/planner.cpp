@@ -69,7 +69,7 @@ std::optional<RivalPlan> AIMixin::_ai_plan(Rival& r, const Num& plot, const Riva
     if (count.tilled >= 1) {
       bool seed_in_stock = false;
       for (const std::string& seed : rivaljobs::SEED_CODES) {
-        if (g.hasitem(plot, seed) < 1) continue;
+        if (_ai_held(plot, seed) < 1) continue;
         seed_in_stock = true;
         const std::string named = "[" + seed + "]";
         const std::int64_t jobs = g.jobs.whole_value();
@@ -85,6 +85,7 @@ std::optional<RivalPlan> AIMixin::_ai_plan(Rival& r, const Num& plot, const Riva
           if (g.gold[r.pid] >= price + Num(kCoinsKeptAfterSeed)) {
             g.gold[r.pid] -= price;
             g.additem(plot, seed, 1);
+            _ai_forget_land_goods();
             break;
           }
         }
@@ -100,7 +101,7 @@ std::optional<RivalPlan> AIMixin::_ai_plan(Rival& r, const Num& plot, const Riva
 
   if (goal.kind == "stock") {
     for (const char* item : kBasicStock) {
-      if (g.hasitem(plot, item) >= kStockLevel) continue;
+      if (_ai_held(plot, item) >= kStockLevel) continue;
       if (auto plan = _ai_want_item(r, plot, item, depth, seen)) return plan;
     }
     return std::nullopt;

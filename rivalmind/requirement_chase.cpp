@@ -20,13 +20,6 @@ bool on_chain(const JobChain& chain, std::int64_t j) {
   return std::find(chain.begin(), chain.end(), j) != chain.end();
 }
 
-bool is_mining_item(const std::string& code) {
-  for (const char* item : AIMixin::MINING_ITEMS) {
-    if (code == item) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<ChaseAnswer> AIMixin::_ai_job_or_deps(Rival& r, const Num& plot, const Num& j,
@@ -49,8 +42,8 @@ std::optional<ChaseAnswer> AIMixin::_ai_job_or_deps(Rival& r, const Num& plot, c
   const rivaljobs::Requirements& needs = _ai_job_readings_until_texts_change.requirements(g, row);
   // The first item short on the land decides; what the project holds back counts as held.
   for (const rivaljobs::ItemNeed& item : needs.items) {
-    if (g.hasitem(plot, item.code) >= item.count) continue;
-    const bool digging = dig || is_mining_item(item.code);
+    if (_ai_held(plot, item) >= item.count) continue;
+    const bool digging = dig || item.mined;
     _givers();
     int failed = 0;
     for (std::int64_t giver : _ai_givers_of(item.code)) {

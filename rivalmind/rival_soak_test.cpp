@@ -1,22 +1,20 @@
-// A long game with the largest rival setting, run tick by tick through the game's own clock:
-// the rivals work their lands without a single error, and after every tick what the rules
-// keep whole is whole.
+// Long games with the largest rival setting, run tick by tick through the game's own tick:
+// one begun new, one begun late with rivals on many lands rich in goods. The rivals work their
+// lands without a single error, and after every tick what the rules keep whole is whole.
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "game/testing/headless_game.h"
 #include "rivalmind/task_checks.h"
+#include "rivalmind/testing/late_rival_game.h"
 
 namespace {
 
 using retrokit::Num;
-
-constexpr int kTicks = 6000;
 
 // Why the game breaks its rules, empty while it keeps them.
 std::string broken_rule(Game& g) {
@@ -54,33 +52,46 @@ std::string broken_rule(Game& g) {
   return why.str();
 }
 
-}  // namespace
-
-TEST(RivalSoak, FiveRivalsWorkALongGameWithoutAnErrorAndKeepEveryRule) {
-  HeadlessGame g;
-  g->enablesapi = 0;
-  g->jobslist();
-  g->startusout();
-  g->init_rivals(4);
-  std::int64_t seed = 1;
-  for (Rival& r : g->rivals) r.seed = seed++ * 7919;
-  std::map<std::string, Num> finished;
-
-  for (int tick = 1; tick <= kTicks; ++tick) {
-    g->timer1_timer();
-    const std::string why = broken_rule(*g);
-    ASSERT_TRUE(why.empty()) << "tick " << tick << ": " << why;
-  }
-
-  std::ifstream log(g->app + "/debuglog.txt");
+std::string debuglog(Game& g) {
+  std::ifstream log(g.app + "/debuglog.txt");
   std::stringstream text;
   text << log.rdbuf();
-  EXPECT_EQ(text.str().find(" error: "), std::string::npos) << text.str();
-  for (const Rival& r : g->rivals) {
-    std::cerr << r.name << " " << r.preset << " finished " << r.finished.dbl() << " produced "
-              << r.produced.dbl() << " gold " << g->gold[r.pid].dbl() << " lands "
-              << g->_ai_plots(r).size() << " workers " << g->_ai_workers(r).dbl() << " book "
-              << r.opening.size() << " tasks " << r.tasks.size() << "\n";
-    EXPECT_GT(r.finished, 0) << r.name;
+  return text.str();
+}
+
+}  // namespace
+
+TEST(RivalSoak, FiveRivalsWorkLongGamesWithoutAnErrorAndKeepEveryRule) {
+  const struct {
+    const char* start;
+    int ticks;
+  } games[] = {{"new", 20000}, {"late", 4000}};
+  for (const auto& game : games) {
+    HeadlessGame g;
+    if (game.start == std::string("late")) {
+      latetest::make_late_rival_game(*g);
+    } else {
+      g->enablesapi = 0;
+      g->jobslist();
+      g->startusout();
+      g->init_rivals(4);
+      std::int64_t seed = 1;
+      for (Rival& r : g->rivals) r.seed = seed++ * 7919;
+    }
+    std::vector<Num> finished_before;
+    for (const Rival& r : g->rivals) finished_before.push_back(r.finished);
+
+    for (int tick = 1; tick <= game.ticks; ++tick) {
+      g->timer1_timer();
+      const std::string why = broken_rule(*g);
+      ASSERT_TRUE(why.empty()) << game.start << " game, tick " << tick << ": " << why;
+    }
+
+    EXPECT_EQ(debuglog(*g).find(" error: "), std::string::npos) << debuglog(*g);
+    for (std::size_t i = 0; i < g->rivals.size(); ++i) {
+      const Rival& r = g->rivals[i];
+      EXPECT_GT(r.finished, finished_before[i] + Num(5)) << game.start << " game, " << r.name;
+      EXPECT_GT(r.produced, 0) << game.start << " game, " << r.name;
+    }
   }
 }

@@ -6,8 +6,10 @@
 // others still take theirs.
 #include <array>
 #include <exception>
+#include <type_traits>
 
 #include "game/game.h"
+#include "game/program_exit.h"
 #include "retrokit/errors.h"
 #include "retrokit/text.h"
 
@@ -31,6 +33,9 @@ class UnknownPreset : public retrokit::ValueError {
 };
 
 }  // namespace
+
+// The guard below catches errors only: a request to end the program passes through it.
+static_assert(!std::is_base_of_v<std::exception, ProgramExit>);
 
 void AIMixin::ai_tick() {
   Game& g = self();
@@ -92,16 +97,24 @@ void AIMixin::_ai_tick_one(Rival& r) {
   Num workers = 0;
   for (const Num& land : lands) workers += g.pop[land];
   const Num limit = busy < workers ? busy : workers;
-  for (const char* role : kRoles) {
-    const auto quota = quotas.find(role);
-    const int wanted = quota == quotas.end() ? 0 : quota->second;
-    for (int k = 0; k < kPicksPerRole; ++k) {
-      if (counts[role] >= wanted) break;
-      if (!(Num(static_cast<std::int64_t>(r.tasks.size())) < limit)) break;
-      const std::size_t before = r.tasks.size();
-      _ai_pick_job(r, rng, role);
-      if (r.tasks.size() == before) break;
-      ++counts[role];
+  {
+    // The lands' goods are remembered while the roles choose, whichever way choosing ends.
+    struct ChoosingGoods {
+      std::optional<LandGoodsMemo>& goods;
+      ~ChoosingGoods() { goods.reset(); }
+    } choosing{_ai_land_goods_until_rival_buys};
+    _ai_land_goods_until_rival_buys.emplace();
+    for (const char* role : kRoles) {
+      const auto quota = quotas.find(role);
+      const int wanted = quota == quotas.end() ? 0 : quota->second;
+      for (int k = 0; k < kPicksPerRole; ++k) {
+        if (counts[role] >= wanted) break;
+        if (!(Num(static_cast<std::int64_t>(r.tasks.size())) < limit)) break;
+        const std::size_t before = r.tasks.size();
+        _ai_pick_job(r, rng, role);
+        if (r.tasks.size() == before) break;
+        ++counts[role];
+      }
     }
   }
 

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/program_exit.h"
 #include "rivalmind/testing/rival_workshop.h"
 
 namespace {
@@ -98,6 +97,30 @@ TEST_F(RivalTurn, NewTasksStartRoleByRoleWithinTheQuotasAndTheWorkers) {
   g->ai_tick();
   ASSERT_EQ(rival().tasks.size(), 3u);
   EXPECT_EQ(rival().tasks[2].role, "laborer");
+}
+
+TEST_F(RivalTurn, GoodsBoughtOrPaidForAreSeenByTheChoicesThatFollowInTheTurn) {
+  catalogue({
+      {"Roast mushrooms", "[MUSHROOM][NOPE]", "[C.FISH]"},
+      {"Cut sticks", "[MUSHROOM]", "[STICKx9]"},
+  });
+  rival().preset = "regular";
+  rival().seed = seed_for("regular", false);
+  g->pop[home] = 3;
+  g->maxpop[home] = 3;
+  g->energy[home] = 50;
+  g->gold[2] = 300;
+  // The steward finds no food, buys a mushroom and cuts sticks with it; the laborer, who
+  // would cut sticks too, finds the mushroom spent.
+  g->ai_tick();
+  ASSERT_EQ(rival().tasks.size(), 1u);
+  EXPECT_EQ(g->job[rival().tasks[0].job] + " " + rival().tasks[0].role, "Cut sticks steward");
+  EXPECT_EQ(g->gold[2], 0);
+  for (Num row = 1; row <= g->items; row += 1) {
+    if (g->itemat[row] == home) {
+      EXPECT_GE(g->amount[row], 0) << g->item[row];
+    }
+  }
 }
 
 TEST_F(RivalTurn, TheDonationClockRunsInTurnsThatAreNotLost) {

@@ -24,6 +24,7 @@ void AIMixin::_ai_take(Rival& r, const Num& j, const Num& plot, const Num& a, co
   Game& g = self();
   rivalchecks::check_job_row(g, j);
   rivalchecks::check_land(g, plot);
+  _ai_forget_land_goods();
   Num time = kTicksPerMinute;
   std::string rest = g.requires[j];
   while (!rest.empty()) {
