@@ -82,38 +82,32 @@ struct LateApp {
   std::unique_ptr<App> app;
 };
 
-// The pass of the main loop that fires the worst tick, the giver map already made.
-void BM_RivalsWorstTickPass(benchmark::State& state) {
+// The worst tick, the giver map already made: with the pass of the main loop that fires it
+// (pass:1), or alone as the pump calls it (pass:0). Before each the game is put back, and the
+// pass before it runs as in play, without a tick.
+void BM_RivalsWorstTick(benchmark::State& state) {
   LateApp late(state.range(0) == 1);
+  const bool whole_pass = state.range(1) == 1;
   Game& g = late.app->game();
   g._givers();
   const Snapshot before(g);
   for (auto _ : state) {
     state.PauseTiming();
     before.restore(g);
-    // The pass before it, as in play, without the tick.
     benchmark::DoNotOptimize(late.app->run_pass());
     state.ResumeTiming();
-    late.pass_with_tick();
+    if (whole_pass) {
+      late.pass_with_tick();
+    } else {
+      g.timer1_timer();
+    }
   }
   if (late.failed()) state.SkipWithError("the tick failed: see the crash log");
 }
-BENCHMARK(BM_RivalsWorstTickPass)->ArgName("lean")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The worst tick alone, called as the pump calls it, without the rest of the pass.
-void BM_RivalsWorstTickAlone(benchmark::State& state) {
-  LateApp late(state.range(0) == 1);
-  Game& g = late.app->game();
-  g._givers();
-  const Snapshot before(g);
-  for (auto _ : state) {
-    state.PauseTiming();
-    before.restore(g);
-    state.ResumeTiming();
-    g.timer1_timer();
-  }
-}
-BENCHMARK(BM_RivalsWorstTickAlone)->ArgName("lean")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RivalsWorstTick)
+    ->ArgNames({"lean", "pass"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // The same pass with the same game, the tick not due: what the tick adds is the difference.
 void BM_RivalsLateGamePassWithoutTick(benchmark::State& state) {

@@ -39,39 +39,13 @@ struct Weights {
   }
 };
 
-// The mean of a written count: "x2-3" is 2.5, "x3" is 3, none or "x0" is 1.
-double quantity(const std::string& count) {
-  const std::size_t dash = count.find('-');
-  if (dash != std::string::npos) {
-    return (retrokit::val(count.substr(0, dash)).dbl() +
-            retrokit::val(count.substr(dash + 1)).dbl()) /
-           2.0;
-  }
-  const double written = retrokit::val(count).dbl();
-  return written > 1.0 ? written : 1.0;
-}
-
 void weigh_results(Weights& weights, std::int64_t row, const std::string& gives) {
-  std::string rest = gives;
-  while (!rest.empty()) {
-    std::string group = fieldwork::take_group(rest);
-    double chance = 100.0;
-    const std::size_t percent = group.find('%');
-    if (percent != std::string::npos) {
-      chance = retrokit::val(group.substr(0, percent)).dbl();
-      group = group.substr(percent + 1);
-    }
-    for (const std::string& part : AIMixin::_ai_split_combo(group)) {
-      if (starts_with(part, "*")) continue;  // a tool handed back
-      const std::size_t x = part.find('x');
-      if (starts_with(part, "T=") || starts_with(part, "D=")) {
-        weights.weigh(part.substr(0, x), row, chance);
-        continue;
-      }
-      const std::string code = part.substr(0, x);
-      if (code.empty()) continue;
-      const double amount = x == std::string::npos ? 1.0 : quantity(part.substr(x + 1));
-      weights.weigh(code, row, chance / 100.0 * amount);
+  for (const rivaljobs::ResultPart& part : rivaljobs::read_results(gives)) {
+    if (part.tool) continue;
+    if (starts_with(part.code, "T=") || starts_with(part.code, "D=")) {
+      weights.weigh(part.code, row, part.chance);  // a cell change weighs by its chance
+    } else if (!part.code.empty()) {
+      weights.weigh(part.code, row, part.chance / 100.0 * part.quantity);
     }
   }
 }

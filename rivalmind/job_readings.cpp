@@ -179,8 +179,8 @@ Requirements read_requirements(const std::string& requires) {
   return out;
 }
 
-double food_yield_of(const std::string& gives) {
-  double total = 0.0;
+std::vector<ResultPart> read_results(const std::string& gives) {
+  std::vector<ResultPart> parts;
   std::string rest = gives;
   while (!rest.empty()) {
     std::string group = fieldwork::take_group(rest);
@@ -191,28 +191,35 @@ double food_yield_of(const std::string& gives) {
       group = group.substr(percent + 1);
     }
     for (const std::string& part : AIMixin::_ai_split_combo(group)) {
-      if (starts_with(part, "*")) continue;  // a tool handed back
-      std::string code = part;
-      double count = 1.0;
+      ResultPart result{chance, part, 1.0, starts_with(part, "*")};
       const std::size_t x = part.find('x');
       if (x != std::string::npos) {
-        code = part.substr(0, x);
-        const std::string text = part.substr(x + 1);
-        const std::size_t dash = text.find('-');
+        result.code = part.substr(0, x);
+        const std::string count = part.substr(x + 1);
+        const std::size_t dash = count.find('-');
         if (dash != std::string::npos) {
-          count = (retrokit::val(text.substr(0, dash)).dbl() +
-                   retrokit::val(text.substr(dash + 1)).dbl()) /
-                  2.0;
+          result.quantity = (retrokit::val(count.substr(0, dash)).dbl() +
+                             retrokit::val(count.substr(dash + 1)).dbl()) /
+                            2.0;
         } else {
-          const double written = retrokit::val(text).dbl();
-          count = written > 1.0 ? written : 1.0;
+          const double written = retrokit::val(count).dbl();
+          result.quantity = written > 1.0 ? written : 1.0;
         }
       }
-      for (const auto& [food, value] : rivaltables::FOODS) {
-        if (food == code) {
-          total += chance / 100.0 * value * count;
-          break;
-        }
+      parts.push_back(result);
+    }
+  }
+  return parts;
+}
+
+double food_yield_of(const std::string& gives) {
+  double total = 0.0;
+  for (const ResultPart& part : read_results(gives)) {
+    if (part.tool) continue;
+    for (const auto& [food, value] : rivaltables::FOODS) {
+      if (food == part.code) {
+        total += part.chance / 100.0 * value * part.quantity;
+        break;
       }
     }
   }

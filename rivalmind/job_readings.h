@@ -92,6 +92,15 @@ class JobReadings {
   std::vector<FoodReading> food_;
 };
 
+// One part of a result group (the groups' parts are joined by "+") as the rivals weigh it.
+struct ResultPart {
+  double chance;     // the percent written before the group's "%", 100 without one
+  std::string code;  // the text before the first "x": an item code, or a cell change "T=5"
+  double quantity;   // the mean of a range ("x2-3" is 2.5); a count below 1, or none, is 1
+  bool tool;         // written with a leading "*": handed back, yields nothing
+};
+std::vector<ResultPart> read_results(const std::string& gives);
+
 // The food value of a results text, read afresh.
 double food_yield_of(const std::string& gives);
 Requirements read_requirements(const std::string& requires);

@@ -14,7 +14,6 @@ using retrokit::Num;
 const std::array<const char*, 8> kTools = {"AXE",   "HAMMER", "SHOVEL", "HOE",
                                            "KNIFE", "SAW",    "TWINE",  "BASKET"};
 const std::array<const char*, 4> kMiningMarks = {"D=2", "D=3", "ORE", "COAL"};
-const char* const kSettle = "Settle a new plot of land";
 
 bool names(const std::string& text, const char* mark) {
   return text.find(mark) != std::string::npos;
@@ -54,7 +53,7 @@ double AIMixin::_ai_score_job(const Rival& r, const Num& plot, const Num& j, con
     if (_ai_buildings(r) >= p.bld_cap) return 0.0;
     score += p.w_build;
   }
-  if (name == kSettle) {
+  if (name == rivaltables::SETTLE_JOB) {
     if (Num(static_cast<std::int64_t>(_ai_plots(r).size())) >= p.plots_cap) return 0.0;
     score += p.w_build * 4.0;
   }

@@ -29,4 +29,14 @@ retrokit::Num food_stock(Game& g, const retrokit::Num& plot) {
   return food;
 }
 
+bool wants_coins(const retrokit::Num& workers, const retrokit::Num& coins,
+                 const retrokit::Num& energy) {
+  constexpr int kWorkersOfAGrownRival = 6;
+  constexpr int kCoinsSoughtGrown = 600;
+  constexpr int kCoinsSoughtSmall = 200;
+  constexpr int kEnergyToEarn = 60;
+  const int sought = workers >= kWorkersOfAGrownRival ? kCoinsSoughtGrown : kCoinsSoughtSmall;
+  return coins < sought && energy >= kEnergyToEarn;
+}
+
 }  // namespace rivalland

@@ -1,6 +1,6 @@
 #pragma once
 // What a rival measures on one of its lands when it sets its goals: the kinds of its cells,
-// its tilled ground and fields, and the food energy its store holds.
+// its tilled ground and fields, the food energy its store holds, and whether it needs coins.
 #include "retrokit/num.h"
 #include "retrokit/numbers.h"
 
@@ -21,5 +21,10 @@ FieldCount count_fields(const Game& g, const retrokit::Num& plot);
 
 // The energy of every food the land stores, before any decay.
 retrokit::Num food_stock(Game& g, const retrokit::Num& plot);
+
+// Whether a rival seeks coins on a land: below 600 once it has 6 workers, else below 200, and
+// only while the land has the energy to earn them.
+bool wants_coins(const retrokit::Num& workers, const retrokit::Num& coins,
+                 const retrokit::Num& energy);
 
 }  // namespace rivalland

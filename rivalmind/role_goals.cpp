@@ -11,8 +11,6 @@ namespace {
 
 using retrokit::Num;
 
-const char* const kBuyWorker = "Buy a new human worker";
-const char* const kSettle = "Settle a new plot of land";
 // Coins a rival must hold before it buys a worker as steward, as builder, or settles.
 constexpr int kStewardWorkerCoins = 150;
 constexpr int kBuilderWorkerCoins = 450;
@@ -22,11 +20,6 @@ constexpr int kFoodPerWorker = 40;
 constexpr int kLeastWorkersFed = 2;
 // ...or when its energy is below this.
 constexpr int kWellFedEnergy = 80;
-// Coins a laborer seeks up to: more once the rival has this many workers.
-constexpr int kWorkersOfAGrownRival = 6;
-constexpr int kCoinsSoughtGrown = 600;
-constexpr int kCoinsSoughtSmall = 200;
-constexpr int kEnergyToEarn = 60;
 constexpr int kWorkersToSettle = 6;
 
 }  // namespace
@@ -40,7 +33,7 @@ std::vector<RivalGoal> AIMixin::_ai_role_goals(Rival& r, const Num& plot, const 
 
   if (starving || role == "steward") {
     if (workers < p.pop_cap && g.hasitem(plot, "POPROOM") >= 1 && coins >= kStewardWorkerCoins) {
-      goals.push_back(RivalGoal::job(kBuyWorker));
+      goals.push_back(RivalGoal::job(rivaltables::BUY_WORKER_JOB));
     }
     const Num food = rivalland::food_stock(g, plot);
     const Num fed = workers > kLeastWorkersFed ? workers : Num(kLeastWorkersFed);
@@ -57,17 +50,17 @@ std::vector<RivalGoal> AIMixin::_ai_role_goals(Rival& r, const Num& plot, const 
       goals.push_back({project->first, project->second, 0});
     }
     if (workers < p.pop_cap && g.hasitem(plot, "POPROOM") >= 1 && coins >= kBuilderWorkerCoins) {
-      goals.push_back(RivalGoal::job(kBuyWorker));
+      goals.push_back(RivalGoal::job(rivaltables::BUY_WORKER_JOB));
     }
     if (Num(static_cast<std::int64_t>(_ai_plots(r).size())) < p.plots_cap &&
         workers >= kWorkersToSettle && coins >= kSettleCoins) {
-      goals.push_back(RivalGoal::job(kSettle));
+      goals.push_back(RivalGoal::job(rivaltables::SETTLE_JOB));
     }
     return goals;
   }
 
-  const Num sought = workers >= kWorkersOfAGrownRival ? kCoinsSoughtGrown : kCoinsSoughtSmall;
-  if (coins < sought && g.energy[plot] >= kEnergyToEarn) goals.push_back(RivalGoal::item("COIN"));
+  if (rivalland::wants_coins(workers, coins, g.energy[plot]))
+    goals.push_back(RivalGoal::item("COIN"));
   goals.push_back(RivalGoal::farm(workers + Num(2)));
   goals.push_back(RivalGoal::stock());
   const std::size_t k = static_cast<std::size_t>(

@@ -9,8 +9,6 @@ namespace {
 
 using retrokit::Num;
 
-const char* const kBuyWorker = "Buy a new human worker";
-const char* const kSettle = "Settle a new plot of land";
 // More fields are sought first while the land has fewer than this many...
 constexpr int kFewFields = 2;
 // ...and the land has this much energy to work them.
@@ -19,10 +17,6 @@ constexpr int kFoodPerWorker = 30;
 constexpr int kLeastWorkersFed = 2;
 constexpr int kHungryEnergy = 50;
 constexpr int kWorkerCoins = 450;
-constexpr int kWorkersOfAGrownRival = 6;
-constexpr int kCoinsSoughtGrown = 600;
-constexpr int kCoinsSoughtSmall = 200;
-constexpr int kEnergyToEarn = 60;
 constexpr int kWorkersToSettle = 6;
 constexpr int kSettleCoins = 300;
 
@@ -45,17 +39,17 @@ std::vector<RivalGoal> AIMixin::_ai_goals(Rival& r, const Num& plot, const Rival
     goals.push_back(RivalGoal::food());
   }
   if (workers < p.pop_cap && g.hasitem(plot, "POPROOM") >= 1 && coins >= kWorkerCoins) {
-    goals.push_back(RivalGoal::job(kBuyWorker));
+    goals.push_back(RivalGoal::job(rivaltables::BUY_WORKER_JOB));
   }
   goals.push_back(RivalGoal::farm(Num(2) + workers));
   if (const auto project = _ai_pick_project(r, plot, p, workers)) {
     goals.push_back({project->first, project->second, 0});
   }
-  const Num sought = workers >= kWorkersOfAGrownRival ? kCoinsSoughtGrown : kCoinsSoughtSmall;
-  if (coins < sought && g.energy[plot] >= kEnergyToEarn) goals.push_back(RivalGoal::item("COIN"));
+  if (rivalland::wants_coins(workers, coins, g.energy[plot]))
+    goals.push_back(RivalGoal::item("COIN"));
   const Num lands = static_cast<std::int64_t>(_ai_plots(r).size());
   if (lands < p.plots_cap && workers >= kWorkersToSettle && coins >= kSettleCoins) {
-    goals.push_back(RivalGoal::job(kSettle));
+    goals.push_back(RivalGoal::job(rivaltables::SETTLE_JOB));
   }
   goals.push_back(RivalGoal::stock());
   return goals;

@@ -1,20 +1,17 @@
 #pragma once
 // One rival (player 2, seed 12345) on a bare home land (land 2): grass everywhere, the
-// underground unexposed, no goods, 100 energy and 500 coins; the player's land is land 1. A
-// test may put its own jobs in the catalogue before the rival first plans, since the rivals
-// read which job yields what once per run.
+// underground unexposed, no goods, 100 energy and 500 coins, no opening book; the player's land
+// is land 1. A test may put its own jobs in the catalogue before the rival first plans, since
+// the rivals read which job yields what once per run.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-#include "game/testing/headless_game.h"
-#include "retrokit/testing_num.h"
+#include "rivalmind/testing/rival_at_home.h"
 
-class RivalWorkshop : public ::testing::Test {
+class RivalWorkshop : public RivalAtHome {
  protected:
-  using Num = retrokit::Num;
-
   struct JobRow {
     const char* name;
     const char* requires;
@@ -23,11 +20,6 @@ class RivalWorkshop : public ::testing::Test {
 
   RivalWorkshop() {
     g->enablesapi = 0;
-    g->jobslist();
-    g->startusout();
-    g->init_rivals(1);
-    g->fault[1] = 0;
-    rival().seed = 12345;
     rival().opening.clear();
     for (int a = 1; a <= 10; ++a) {
       for (int b = 1; b <= 10; ++b) {
@@ -42,8 +34,6 @@ class RivalWorkshop : public ::testing::Test {
     g->gold[2] = 500;
   }
 
-  Rival& rival() { return g->rivals[0]; }
-
   // Makes the catalogue exactly these jobs, rows from 1.
   void catalogue(std::initializer_list<JobRow> rows) {
     int j = 0;
@@ -55,21 +45,6 @@ class RivalWorkshop : public ::testing::Test {
     }
     g->jobs = j;
   }
-
-  // The first catalogue row of that name.
-  Num row(const std::string& name) {
-    for (Num j = 1; j <= g->jobs; j += 1) {
-      if (g->job[j] == name) return j;
-    }
-    ADD_FAILURE() << "no job " << name;
-    return 0;
-  }
-
-  // Makes the home land hold exactly that many of an item.
-  void hold(const std::string& code, int amount) {
-    g->additem(home, code, Num(amount) - g->hasitem(home, code));
-  }
-  Num held(const std::string& code) { return g->hasitem(home, code); }
 
   // A second land of the rival (land 3), bare like the first.
   Num second_land() {
@@ -83,7 +58,4 @@ class RivalWorkshop : public ::testing::Test {
     g->energy[land] = 100;
     return land;
   }
-
-  static constexpr int home = 2;
-  HeadlessGame g;
 };
