@@ -75,6 +75,13 @@ struct LateApp {
     clock->advance(1000);
     benchmark::DoNotOptimize(app->run_pass());
   }
+  // One pass on which no tick fires, however long its wait for work lasts.
+  void pass_without_tick() {
+    Game& g = app->game();
+    g.timer1_enabled = false;
+    benchmark::DoNotOptimize(app->run_pass());
+    g.timer1_enabled = true;
+  }
   bool failed() const { return fs::exists(folder / "crashlog.txt"); }
 
   fs::path folder;
@@ -94,7 +101,7 @@ void BM_RivalsWorstTick(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     before.restore(g);
-    benchmark::DoNotOptimize(late.app->run_pass());
+    late.pass_without_tick();
     state.ResumeTiming();
     if (whole_pass) {
       late.pass_with_tick();
@@ -108,13 +115,6 @@ BENCHMARK(BM_RivalsWorstTick)
     ->ArgNames({"lean", "pass"})
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
-
-// The same pass with the same game, the tick not due: what the tick adds is the difference.
-void BM_RivalsLateGamePassWithoutTick(benchmark::State& state) {
-  LateApp late;
-  for (auto _ : state) benchmark::DoNotOptimize(late.app->run_pass());
-}
-BENCHMARK(BM_RivalsLateGamePassWithoutTick)->Unit(benchmark::kMillisecond);
 
 // Reading the catalogue into the giver map, once per run, on the first rival's first plan.
 void BM_GiverMapOfTheCatalogue(benchmark::State& state) {
