@@ -29,6 +29,12 @@ struct SavedRivals {
   std::map<std::int64_t, retrokit::Num> scores;
 };
 
+// What the rest of a saved game holds, which the rivals' tasks must stay within.
+struct RivalBlockBounds {
+  std::int64_t jobs;
+  std::int64_t lands;
+};
+
 class AIMixin {
  public:
   using Num = retrokit::Num;
@@ -98,10 +104,11 @@ class AIMixin {
   void _ai_traveler_sales(Rival& r, RivalRandom& rng);
 
   // The rivals' block of a saved game, the last of its records: written from the block, and
-  // read into it from a file of the given save revision (4 to 6). What cannot be read fails,
-  // and the load then takes nothing.
+  // read into it from a file of the given save revision (4 to 6). What cannot be read, or
+  // names what the game cannot hold, fails, and the load then takes nothing.
   static void rivals_serialize(LineWriter& f, const SavedRivals& block);
-  static void rivals_deserialize(SaveReader& f, int revision, SavedRivals& block);
+  static void rivals_deserialize(SaveReader& f, int revision, SavedRivals& block,
+                                 const RivalBlockBounds& bounds);
 
  protected:
   Game& self();
