@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "retrokit/num.h"
@@ -15,6 +17,7 @@
 #include "savekeep/save_reader.h"
 
 class Game;
+struct RivalPreset;
 
 // The rivals' block of a saved game, apart from the game object: what saving writes and what
 // loading has read and checked before the game takes it over.
@@ -24,6 +27,12 @@ struct SavedRivals {
   // Entries of the score table by player number: every rival's when saving, those the block
   // restores when loading.
   std::map<std::int64_t, retrokit::Num> scores;
+};
+
+// What the rest of a saved game holds, which the rivals' tasks must stay within.
+struct RivalBlockBounds {
+  std::int64_t jobs;
+  std::int64_t lands;
 };
 
 class AIMixin {
@@ -72,11 +81,34 @@ class AIMixin {
   void _ai_award(Rival& r, const Num& plot, const RivalTask& t, const std::string& tok,
                  RivalRandom& rng);
 
+  // --- Feasibility ------------------------------------------------------------------------
+  // The cell on which the rival can start job row j on its land now, (0, 0) for a job
+  // without a cell condition, or none when it cannot start it.
+  std::optional<std::pair<int, int>> _ai_can_do(Rival& r, const Num& plot, const Num& j);
+  // Whether a cell code equals one of the codes of a "/"-separated list, to one decimal place.
+  static bool _ai_spec_match(const Num& value, const std::string& spec);
+  // Whether the land's surface holds a cell of tile kind tv.
+  bool _ai_has_tile(const Num& plot, const Num& tv) const;
+
+  // --- Donations, raids and trade ---------------------------------------------------------
+  // 100 of the rival's coins to the treasury for 744 score, when it is rich and fed enough.
+  void _ai_donate(Rival& r);
+  // When its raid clock has run out, sends a knight or a pikeman from its barracks land
+  // against a land of another owner that is not protected.
+  void _ai_maybe_raid(Rival& r, const RivalPreset& p, RivalRandom& rng);
+  // Offers the first surplus its lands hold at the market, below the market's own price.
+  void _ai_list_surplus(Rival& r, RivalRandom& rng);
+  // Buys one unit from the player's store, at no more than the market's own price.
+  void _ai_shop_player_store(Rival& r, RivalRandom& rng);
+  // Now and then travellers buy one unit of the rival's first listing that can deliver.
+  void _ai_traveler_sales(Rival& r, RivalRandom& rng);
+
   // The rivals' block of a saved game, the last of its records: written from the block, and
-  // read into it from a file of the given save revision (4 to 6). What cannot be read fails,
-  // and the load then takes nothing.
+  // read into it from a file of the given save revision (4 to 6). What cannot be read, or
+  // names what the game cannot hold, fails, and the load then takes nothing.
   static void rivals_serialize(LineWriter& f, const SavedRivals& block);
-  static void rivals_deserialize(SaveReader& f, int revision, SavedRivals& block);
+  static void rivals_deserialize(SaveReader& f, int revision, SavedRivals& block,
+                                 const RivalBlockBounds& bounds);
 
  protected:
   Game& self();
