@@ -7,12 +7,22 @@
 
 namespace {
 
-// A late game: lands of the player's and of a rival's, goods on every land, running tasks.
+// A late game: lands of the player's and of a rival's, goods on every land, running tasks,
+// and the five rivals of the busiest setting with ten tasks each.
 void make_large_game(HeadlessGame& g, benchmark::State& state) {
   make_rich_game(*g, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  static_cast<int>(state.range(2)));
+  g->init_rivals(4);
+  for (Rival& r : g->rivals) {
+    r.tasks.resize(10);
+    for (RivalTask& t : r.tasks) {
+      t.job = 1;
+      t.plot = 1;
+      t.time = 60;
+    }
+  }
   g->savegame("large", true);
-  state.SetLabel("lands, goods a land, running tasks");
+  state.SetLabel("lands, goods a land, running tasks; five rivals");
 }
 
 // The whole automatic save: the game copied out, written, synced and put in place.

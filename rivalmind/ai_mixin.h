@@ -36,6 +36,12 @@ struct SavedRivals {
   std::map<std::int64_t, retrokit::Num> scores;
 };
 
+// What the rest of a saved game holds, which the rivals' tasks must stay within.
+struct RivalBlockBounds {
+  std::int64_t jobs;
+  std::int64_t lands;
+};
+
 class AIMixin {
  public:
   using Num = retrokit::Num;
@@ -122,14 +128,9 @@ class AIMixin {
   // A weight of job row j for the rival on its land, by what its results give.
   double _ai_score_job(const Rival& r, const Num& plot, const Num& j, const RivalPreset& p);
 
-  // --- Eating, trade and raids ------------------------------------------------------------
+  // --- Eating ----------------------------------------------------------------------------
   // The rival eats one bite of its cheapest food on each of its lands below 60 energy.
   void _ai_eat_if_hungry(Rival& r, RivalRandom& rng);
-  void _ai_donate(Rival& r);
-  void _ai_maybe_raid(Rival& r, const RivalPreset& p, RivalRandom& rng);
-  void _ai_list_surplus(Rival& r, RivalRandom& rng);
-  void _ai_shop_player_store(Rival& r, RivalRandom& rng);
-  void _ai_traveler_sales(Rival& r, RivalRandom& rng);
 
   // --- The planner's working state (attributes of the game object) ------------------------
   // The giver map and the jobs that change land for good, made once per run.
@@ -162,11 +163,25 @@ class AIMixin {
   void _ai_award(Rival& r, const Num& plot, const RivalTask& t, const std::string& tok,
                  RivalRandom& rng);
 
+  // --- Donations, raids and trade ---------------------------------------------------------
+  // 100 of the rival's coins to the treasury for 744 score, when it is rich and fed enough.
+  void _ai_donate(Rival& r);
+  // When its raid clock has run out, sends a knight or a pikeman from its barracks land
+  // against a land of another owner that is not protected.
+  void _ai_maybe_raid(Rival& r, const RivalPreset& p, RivalRandom& rng);
+  // Offers the first surplus its lands hold at the market, below the market's own price.
+  void _ai_list_surplus(Rival& r, RivalRandom& rng);
+  // Buys one unit from the player's store, at no more than the market's own price.
+  void _ai_shop_player_store(Rival& r, RivalRandom& rng);
+  // Now and then travellers buy one unit of the rival's first listing that can deliver.
+  void _ai_traveler_sales(Rival& r, RivalRandom& rng);
+
   // The rivals' block of a saved game, the last of its records: written from the block, and
-  // read into it from a file of the given save revision (4 to 6). What cannot be read fails,
-  // and the load then takes nothing.
+  // read into it from a file of the given save revision (4 to 6). What cannot be read, or
+  // names what the game cannot hold, fails, and the load then takes nothing.
   static void rivals_serialize(LineWriter& f, const SavedRivals& block);
-  static void rivals_deserialize(SaveReader& f, int revision, SavedRivals& block);
+  static void rivals_deserialize(SaveReader& f, int revision, SavedRivals& block,
+                                 const RivalBlockBounds& bounds);
 
  protected:
   Game& self();

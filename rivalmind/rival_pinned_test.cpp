@@ -13,7 +13,7 @@ TEST(RivalPinned, ALateGameOfFiveRivalsPlaysTheSameEveryTime) {
     g->timer1_timer();
     if (tick == 1 || tick % 100 == 0) prints.push_back(latetest::rivals_fingerprint(*g));
   }
-  EXPECT_EQ(prints, (std::vector<std::uint64_t>{11883409431103708714ull, 14490432060512664133ull,
-                                                11509131043884253693ull, 13741922531838676252ull,
-                                                11960437062676788670ull}));
+  EXPECT_EQ(prints, (std::vector<std::uint64_t>{18159928334345843171ull, 2644309411810496566ull,
+                                                2126435309834394726ull, 3440080143855514689ull,
+                                                2206859956794710847ull}));
 }

@@ -118,9 +118,12 @@ Field<SavedGame> save_tag() {
 }
 
 Field<SavedGame> rivals_block() {
-  return {
-      [](LineWriter& w, const SavedGame& s) { AIMixin::rivals_serialize(w, s.rivals); },
-      [](SaveReader& r, SavedGame& s) { AIMixin::rivals_deserialize(r, s.revision, s.rivals); }};
+  return {[](LineWriter& w, const SavedGame& s) { AIMixin::rivals_serialize(w, s.rivals); },
+          [](SaveReader& r, SavedGame& s) {
+            AIMixin::rivals_deserialize(r, s.revision, s.rivals,
+                                        {static_cast<std::int64_t>(s.jobs.size()),
+                                         static_cast<std::int64_t>(s.lands.size())});
+          }};
 }
 
 // A land's 210 lines: its name and owner, its two boards, its workers and food energy. The land
@@ -205,9 +208,6 @@ void check(const SavedGame& s) {
     if (t.job < 1 || t.job > jobs || t.land < 1 || t.land > lands || !inside(t.a, 0, 10) ||
         !inside(t.b, 0, 10) || !inside(t.c, 0, 2))
       throw SaveFileError("a task runs outside the lands or their boards");
-  }
-  for (const auto& [player, score] : s.rivals.scores) {
-    if (player < 2 || player > 15) throw SaveFileError("a rival's player number is out of range");
   }
 }
 

@@ -27,20 +27,6 @@ std::ostream& operator<<(std::ostream& o, const retrokit::Num& n) {
   return o << cat(n);
 }
 
-std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  return lines;
-}
-
-std::string join_lines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 // Everything a saved game keeps, read straight from the game's tables (not through the saving
 // code), so a record the saving code forgets shows up as a difference.
 std::string kept_state(Game& g) {
