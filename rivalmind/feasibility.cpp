@@ -1,101 +1,98 @@
 // Whether a rival can start a job on one of its lands now, and on which cell: the land's food
-// energy, the goods the job consumes, and the first free cell that meets its tile conditions.
-//
-// Least form: every job counts as one that yields no food (the stricter energy gate), and no
-// goods are held back for a building project; the raid step, its one caller here, asks only
-// for the raid jobs, which yield no food.
-#include <algorithm>
-#include <set>
-#include <tuple>
+// energy, the job's tests and goods (less what the building project holds back, unless the
+// job brings food), then the first free cell, column by column, that meets its cell
+// conditions. Cell codes are compared to one decimal place.
+#include <array>
 
-#include "fieldwork/bracket_walk.h"
 #include "game/game.h"
 #include "retrokit/numbers.h"
-#include "retrokit/text.h"
+#include "rivalmind/task_checks.h"
 
 namespace {
 
-using fieldwork::starts_with;
 using retrokit::Num;
+using rivaljobs::CellCondition;
 
-// Energy a land keeps after a start, and after an "ENERGYx" group.
+// A food job may start on a land down to its last unit of energy; any other job keeps 3.
+constexpr int kEnergyKeptByFood = 1;
 constexpr int kEnergyKept = 3;
 
-// A code rounded to one decimal place, as cell codes are compared.
-Num tenths(double v) {
-  return retrokit::vround(Num(v + 0.0001), 1);
-}
-
-}  // namespace
-
-bool AIMixin::_ai_spec_match(const Num& value, const std::string& spec) {
-  const Num code = tenths(value.dbl());
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t slash = spec.find('/', start);
-    const std::string part = spec.substr(start, slash - start);
-    if (retrokit::isnumeric(part) && retrokit::vround(retrokit::val(part), 1) == code) {
-      return true;
-    }
-    if (slash == std::string::npos) return false;
-    start = slash + 1;
-  }
-}
-
-bool AIMixin::_ai_has_tile(const Num& plot, const Num& tv) const {
-  const Game& g = self();
-  for (int a = 1; a <= 10; ++a) {
-    for (int b = 1; b <= 10; ++b) {
-      if (retrokit::vint(g.tile[plot][a][b]) == tv) return true;
-    }
+bool matches(const Num& code, const CellCondition& condition) {
+  const double rounded = rivaljobs::rounded_tenth(code.dbl());
+  for (double part : condition.rounded) {
+    if (part == rounded) return true;
   }
   return false;
 }
 
-std::optional<std::pair<int, int>> AIMixin::_ai_can_do(Rival& r, const Num& plot, const Num& j) {
+Num held_back(const ReservedItems& reserved, const std::string& code) {
+  for (const auto& [reserved_code, count] : reserved) {
+    if (reserved_code == code) return count;
+  }
+  return 0;
+}
+
+}  // namespace
+
+retrokit::Num AIMixin::_ai_held(const Num& plot, const std::string& code) {
+  if (!_ai_land_goods_until_rival_buys) return self().hasitem(plot, code);
+  rivaljobs::ItemNeed item;
+  item.code = code;
+  item.good = _ai_job_readings_until_texts_change.good(code);
+  return _ai_held(plot, item);
+}
+
+retrokit::Num AIMixin::_ai_held(const Num& plot, const rivaljobs::ItemNeed& item) {
+  if (!_ai_land_goods_until_rival_buys) return self().hasitem(plot, item.code);
+  const std::int64_t land = plot.whole_value();
+  if (const Num* held = _ai_land_goods_until_rival_buys->find(land, item.good)) return *held;
+  const Num held = self().hasitem(plot, item.code);
+  _ai_land_goods_until_rival_buys->keep(land, item.good, held);
+  return held;
+}
+
+bool AIMixin::_ai_spec_match(const Num& value, const std::string& spec) {
+  return matches(value, rivaljobs::read_cell_condition(spec));
+}
+
+std::optional<RivalCell> AIMixin::_ai_can_do(Rival& r, const Num& plot, const Num& j) {
   Game& g = self();
-  if (g.energy[plot] - 1 < kEnergyKept) return std::nullopt;
-  std::optional<std::string> surface;
-  std::optional<std::string> underground;
-  std::string rest = g.requires[j];
-  while (!rest.empty()) {
-    const std::string group = fieldwork::take_group(rest);
-    if (starts_with(group, "T=")) {
-      surface = group.substr(2);
-    } else if (starts_with(group, "D=")) {
-      underground = group.substr(2);
-    } else if (group == "ONLINE") {
-      return std::nullopt;
-    } else if (starts_with(group, "ENERGYx")) {
-      if (g.energy[plot] - retrokit::vint(retrokit::val(group.substr(7))) < kEnergyKept) {
-        return std::nullopt;
-      }
-    } else if (starts_with(group, "TIMEx") || starts_with(group, "ENERGY") ||
-               starts_with(group, "STAGE=")) {
-      // Not a requirement of the land.
-    } else if (group == "OFFLINE" || group == "POPROOM" || group == "WORKER") {
-      if (g.hasitem(plot, group) < 1) return std::nullopt;
-    } else {
-      std::string code = group;
-      Num count = 1;
-      const std::size_t x = group.find('x');
-      if (x != std::string::npos && group.find('-', x) == std::string::npos) {
-        code = group.substr(0, x);
-        count = std::max(Num(1), retrokit::vint(retrokit::val(group.substr(x + 1))));
-      }
-      if (g.hasitem(plot, code) < count) return std::nullopt;
+  const double yield = _ai_food_yield(j);
+  const bool food_job = yield > 0;
+  const Num energy = g.energy[plot];
+  if (energy - Num(1) < Num(food_job ? kEnergyKeptByFood : kEnergyKept)) return std::nullopt;
+
+  const rivaljobs::Requirements& needs =
+      _ai_job_readings_until_texts_change.requirements(g, j.whole_value());
+  if (needs.online) return std::nullopt;
+  for (const Num& n : needs.energy_needs) {
+    if (energy - n < Num(kEnergyKept)) return std::nullopt;
+  }
+  for (const rivaljobs::ItemNeed& word : needs.test_words) {
+    if (_ai_held(plot, word) < 1) return std::nullopt;
+  }
+  for (const rivaljobs::ItemNeed& item : needs.items) {
+    Num held = _ai_held(plot, item);
+    if (!food_job) held -= held_back(_ai_reserved, item.code);
+    if (held < item.count) return std::nullopt;
+  }
+  if (!needs.surface && !needs.underground) return RivalCell{0, 0};
+
+  // The rival's own tasks on this land hold their cells, whatever layer they work.
+  std::array<std::array<bool, 11>, 11> busy{};
+  for (const RivalTask& t : r.tasks) {
+    if (t.plot == plot && rivalchecks::on_board(t.a, t.b)) {
+      busy[t.a.whole_value()][t.b.whole_value()] = true;
     }
   }
-  if (!surface && !underground) return std::pair{0, 0};
-
-  std::set<std::tuple<double, double, double>> busy;
-  for (const RivalTask& t : r.tasks) busy.emplace(t.plot.dbl(), t.a.dbl(), t.b.dbl());
+  const auto& surface = g.tile[plot];
+  const auto& underground = g.dirt[plot];
   for (int a = 1; a <= 10; ++a) {
     for (int b = 1; b <= 10; ++b) {
-      if (busy.count({plot.dbl(), a, b}) != 0) continue;
-      if (surface && !_ai_spec_match(g.tile[plot][a][b], *surface)) continue;
-      if (underground && !_ai_spec_match(g.dirt[plot][a][b], *underground)) continue;
-      return std::pair{a, b};
+      if (busy[a][b]) continue;
+      if (needs.surface && !matches(surface[a][b], *needs.surface)) continue;
+      if (needs.underground && !matches(underground[a][b], *needs.underground)) continue;
+      return RivalCell{a, b};
     }
   }
   return std::nullopt;

@@ -38,8 +38,16 @@ void RivalRandom::init_genrand(std::uint32_t s) {
   }
 }
 
+RivalRandom::RivalRandom(Unseeded) {}
+
 void RivalRandom::init_by_array(const std::vector<std::uint32_t>& key) {
-  init_genrand(19650218u);
+  // Every seeding by key starts from the same state; it is made once.
+  static const std::array<std::uint32_t, N> start = [] {
+    RivalRandom made{Unseeded()};
+    made.init_genrand(19650218u);
+    return made.mt_;
+  }();
+  mt_ = start;
   const int length = static_cast<int>(key.size());
   int i = 1;
   int j = 0;

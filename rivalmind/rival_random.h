@@ -27,6 +27,8 @@ class RivalRandom {
   std::int64_t whole(std::int64_t low, std::int64_t high);
 
  private:
+  struct Unseeded {};
+  explicit RivalRandom(Unseeded);
   void init_genrand(std::uint32_t s);
   void init_by_array(const std::vector<std::uint32_t>& key);
   void twist();

@@ -43,4 +43,6 @@ struct Rival {
   retrokit::Num rot = 0;
   // The building project it works towards: ("item", "MAXPOP") or ("tile", "T=" and a kind).
   std::optional<std::pair<std::string, std::string>> project;
+  // A preset its turn could not find has been written to the debug log; never saved.
+  bool unknown_preset_told = false;
 };

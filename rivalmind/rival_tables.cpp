@@ -71,6 +71,16 @@ const std::array<int, 20> BUILDING_TILES = {31, 32, 33, 34, 35, 36, 37, 38, 39, 
                                             41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
 
 bool is_building_tile(const retrokit::Num& kind) {
+  // Rivals count buildings over every cell of their lands, so whole kinds are looked up.
+  static const std::array<bool, 64> whole_kinds = [] {
+    std::array<bool, 64> kinds{};
+    for (int k : BUILDING_TILES) kinds[static_cast<std::size_t>(k)] = true;
+    return kinds;
+  }();
+  if (kind.is_whole()) {
+    const std::int64_t k = kind.raw_int();
+    return k >= 0 && k < 64 && whole_kinds[static_cast<std::size_t>(k)];
+  }
   for (int k : BUILDING_TILES) {
     if (kind == k) return true;
   }

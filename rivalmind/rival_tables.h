@@ -53,6 +53,9 @@ std::optional<int> market_price(std::string_view code);
 // Surface tile kinds that count as buildings (the storehouse, 30, does not).
 extern const std::array<int, 20> BUILDING_TILES;
 bool is_building_tile(const retrokit::Num& kind);
+// The jobs a goal names: a new worker for the land, and a new land.
+inline const char* const BUY_WORKER_JOB = "Buy a new human worker";
+inline const char* const SETTLE_JOB = "Settle a new plot of land";
 // The jobs every new rival works through before it plans for itself.
 extern const std::array<std::string_view, 20> OPENING_BOOK;
 

@@ -16,7 +16,6 @@ using retrokit::Num;
 constexpr int kFinishedForExposure = 500;
 constexpr int kSettledWorkers = 1;
 constexpr int kSettledEnergy = 50;
-const char* const kSettlingJob = "Settle a new plot of land";
 
 // Whether a result group is given: a group written "P%..." passes when a roll from 1 to 100
 // is P or less; one without a chance, or of 100 or more, always passes without a draw.
@@ -65,7 +64,7 @@ void AIMixin::_ai_finish(Rival& r, const RivalTask& t) {
     for (const std::string& part : _ai_split_combo(group)) _ai_award(r, land, t, part, rng);
   }
 
-  if (g.job[j] == kSettlingJob) {
+  if (g.job[j] == rivaltables::SETTLE_JOB) {
     // The land generator draws from the game's own sequence. With the land tables full no
     // land is made, and nothing is said of one.
     const Num settled =

@@ -212,6 +212,9 @@ TEST_F(RivalTaskFinish, TheTickFinishesTasksAsTheyRunOutAndOneRivalsFaultStopsNo
   Rival& second = g->rivals[1];
   first.seed = 12345;
   second.seed = 12345;
+  // Neither thinks in these ticks, so only finished tasks move their seeds.
+  first.think = 100;
+  second.think = 100;
   g->gives[spare] = "[74%APPLE]";
   const Num second_home = 3;
   g->additem(second_home, "APPLE", -g->hasitem(second_home, "APPLE"));

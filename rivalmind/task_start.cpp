@@ -18,31 +18,13 @@ bool is_test_word(const std::string& group) {
   return group == "OFFLINE" || group == "ONLINE" || group == "POPROOM" || group == "WORKER";
 }
 
-// An item group: the whole group with one unit, or the code before its first "x" with the
-// count after it (at least 1). A count written as a range leaves the whole group as the code,
-// as the rivals' test of a job reads it.
-struct Payment {
-  std::string code;
-  Num count = 1;
-};
-
-Payment item_payment(const std::string& group) {
-  Payment pay{group, 1};
-  const std::size_t x = group.find('x');
-  if (x == std::string::npos) return pay;
-  const std::string count = group.substr(x + 1);
-  if (count.find('-') != std::string::npos) return pay;
-  pay.code = group.substr(0, x);
-  pay.count = std::max(Num(1), retrokit::vint(retrokit::val(count)));
-  return pay;
-}
-
 }  // namespace
 
 void AIMixin::_ai_take(Rival& r, const Num& j, const Num& plot, const Num& a, const Num& b) {
   Game& g = self();
   rivalchecks::check_job_row(g, j);
   rivalchecks::check_land(g, plot);
+  _ai_forget_land_goods();
   Num time = kTicksPerMinute;
   std::string rest = g.requires[j];
   while (!rest.empty()) {
@@ -57,7 +39,7 @@ void AIMixin::_ai_take(Rival& r, const Num& j, const Num& plot, const Num& a, co
     } else if (starts_with(group, "STAGE=")) {
       // The stage is the caller's test; no land holds it as goods.
     } else {
-      const Payment pay = item_payment(group);
+      const rivaljobs::ItemGroup pay = rivaljobs::read_item_group(group);
       g.additem(plot, pay.code, -pay.count);
     }
   }
