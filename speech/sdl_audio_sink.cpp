@@ -37,19 +37,26 @@ SdlAudioSink::~SdlAudioSink() {
 void SdlAudioSink::play(const std::int16_t* samples, std::size_t count) {
   if (count == 0) return;
   std::vector<std::int16_t> block(samples, samples + count);
-  std::lock_guard<std::mutex> lock(mutex_);
-  queued_.push_back(std::move(block));
-}
-
-void SdlAudioSink::clear() {
   std::deque<std::vector<std::int16_t>> dropped;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    dropped.swap(queued_);
-    read_at_ = 0;
-    ++clears_;
+    queued_.push_back(std::move(block));
+    dropped.swap(dropped_);
   }
-  // A long line's audio is freed here, outside the lock the device waits on.
+  // A cut-off line's audio is freed here, on the synthesis thread and outside the lock the
+  // device waits on, rather than in clear(), where the game waits for it.
+}
+
+void SdlAudioSink::clear() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (dropped_.empty()) {
+    dropped_.swap(queued_);
+  } else {
+    for (auto& block : queued_) dropped_.push_back(std::move(block));
+    queued_.clear();
+  }
+  read_at_ = 0;
+  ++clears_;
 }
 
 void SdlAudioSink::set_tap(Tap tap) {

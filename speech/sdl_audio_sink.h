@@ -43,6 +43,8 @@ class SdlAudioSink : public AudioSink {
   // Blocks of samples in playing order; the first is read from read_at_ on.
   std::deque<std::vector<std::int16_t>> queued_;
   std::size_t read_at_ = 0;
+  // Audio of lines cut off, waiting to be freed by the next play.
+  std::deque<std::vector<std::int16_t>> dropped_;
   std::uint64_t clears_ = 0;
   Tap tap_;
 };
