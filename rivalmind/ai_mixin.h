@@ -104,7 +104,7 @@ class AIMixin {
   // jobs, remembered until the rival starts or buys anything.
   Num _ai_held(const Num& plot, const std::string& code);
   // Whether a cell code equals one of the codes of a "/"-separated list, to one decimal place.
-  static bool _ai_spec_match(const Num& value, const std::string& spec);
+  static bool _ai_cell_match(const Num& value, const std::string& codes);
   // The food energy one run of job row j is expected to bring.
   double _ai_food_yield(const Num& j);
   // Whether job row j needs a seed of which the land holds 2 or fewer.

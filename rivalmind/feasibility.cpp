@@ -51,8 +51,8 @@ retrokit::Num AIMixin::_ai_held(const Num& plot, const rivaljobs::ItemNeed& item
   return held;
 }
 
-bool AIMixin::_ai_spec_match(const Num& value, const std::string& spec) {
-  return matches(value, rivaljobs::read_cell_condition(spec));
+bool AIMixin::_ai_cell_match(const Num& value, const std::string& codes) {
+  return matches(value, rivaljobs::read_cell_condition(codes));
 }
 
 std::optional<RivalCell> AIMixin::_ai_can_do(Rival& r, const Num& plot, const Num& j) {

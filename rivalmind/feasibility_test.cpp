@@ -148,11 +148,11 @@ TEST_F(RivalFeasibility, CellConditionsOfBothLayersMeetOnOneCellAndTheLastOfEach
   EXPECT_EQ(g->_ai_can_do(rival(), home, 1), kNone);
 }
 
-TEST(RivalSpecMatch, CodesCompareToOneDecimalPlace) {
+TEST(RivalCellMatch, CodesCompareToOneDecimalPlace) {
   using retrokit::Num;
   const struct {
     Num value;
-    const char* spec;
+    const char* codes;
     bool matches;
   } cases[] = {
       {0, "0", true},
@@ -176,7 +176,7 @@ TEST(RivalSpecMatch, CodesCompareToOneDecimalPlace) {
       {0.25, "0.2", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(AIMixin::_ai_spec_match(c.value, c.spec), c.matches)
-        << c.value.dbl() << " against \"" << c.spec << "\"";
+    EXPECT_EQ(AIMixin::_ai_cell_match(c.value, c.codes), c.matches)
+        << c.value.dbl() << " against \"" << c.codes << "\"";
   }
 }

@@ -23,16 +23,16 @@ bool is_test_word(const std::string& group) {
   return group == "OFFLINE" || group == "POPROOM" || group == "WORKER";
 }
 
-std::vector<std::string> split_at_slashes(const std::string& spec) {
+std::vector<std::string> split_at_slashes(const std::string& codes) {
   std::vector<std::string> parts;
   std::size_t from = 0;
   for (;;) {
-    const std::size_t slash = spec.find('/', from);
+    const std::size_t slash = codes.find('/', from);
     if (slash == std::string::npos) {
-      parts.push_back(spec.substr(from));
+      parts.push_back(codes.substr(from));
       return parts;
     }
-    parts.push_back(spec.substr(from, slash - from));
+    parts.push_back(codes.substr(from, slash - from));
     from = slash + 1;
   }
 }
@@ -134,10 +134,10 @@ std::optional<double> code_part_number(const std::string& part) {
   return value;
 }
 
-CellCondition read_cell_condition(const std::string& spec) {
+CellCondition read_cell_condition(const std::string& codes) {
   CellCondition condition;
-  condition.spec = spec;
-  condition.parts = split_at_slashes(spec);
+  condition.codes = codes;
+  condition.parts = split_at_slashes(codes);
   for (const std::string& part : condition.parts) {
     if (const auto number = code_part_number(part)) {
       condition.rounded.push_back(rounded_tenth(*number));

@@ -39,7 +39,7 @@ struct ItemNeed {
 // A cell condition: the code list after "T=" or "D=", its "/"-separated parts, and the
 // parts that read as numbers, rounded to one decimal place.
 struct CellCondition {
-  std::string spec;
+  std::string codes;
   std::vector<std::string> parts;
   std::vector<double> rounded;
 };
@@ -68,7 +68,7 @@ double rounded_tenth(double code);
 // The number a part of a code list holds, when it is one (a decimal number with an optional
 // sign, point and exponent, blanks around it allowed); none for anything else.
 std::optional<double> code_part_number(const std::string& part);
-CellCondition read_cell_condition(const std::string& spec);
+CellCondition read_cell_condition(const std::string& codes);
 
 // The readings of every catalogue row, each until its text changes.
 // A reading handed out stays where it is while later rows are read, so a chase may hold one
