@@ -22,7 +22,7 @@ constexpr int CASTLE = 46;
 constexpr int PIKEMAN_CAMP = 49;
 constexpr int KNIGHT_CAMP = 50;
 constexpr int WASTELAND = 13;
-constexpr int SALT_DEPOSIT = 16;  // exposed; each one keeps a unit of every row from robbers
+constexpr int STORAGE_CACHE = 18;  // underground; each one keeps a unit of every type from robbers
 constexpr int TAKE = 5;
 
 // The kinds of cell a saboteur lays waste: open ground, trees, orchards, mines, hives, cotton,
@@ -36,10 +36,10 @@ bool lays_waste(const Num& code) {
          std::end(WASTED_KINDS);
 }
 
-int salt_deposits(const Game& g, const Num& t) {
+int storage_caches(const Game& g, const Num& t) {
   int n = 0;
   for (int x = 1; x <= 10; ++x) {
-    for (int y = 1; y <= 10; ++y) n += g.dirt[t][x][y] == SALT_DEPOSIT;
+    for (int y = 1; y <= 10; ++y) n += g.dirt[t][x][y] == STORAGE_CACHE;
   }
   return n;
 }
@@ -112,7 +112,7 @@ void PlotsMixin::attackland(const Num& t, const Num& t2, const Num& temptype) {
     if (g.fault[defender] == 9) take = 6 + landdraw::below(g, 2);
     const Num held = g.hasitem(t, code);
     if (held < take) take = held;
-    const int kept = salt_deposits(g, t);
+    const int kept = storage_caches(g, t);
     if (held - take < kept) take = held - kept;
     if (!(take > 0)) return;
     ++count;

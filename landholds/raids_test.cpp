@@ -1,5 +1,7 @@
 // Raids: the player's order from the job list with its target prompt, and the raid's
 // resolution on the target's cells, each outcome pinned by fixing the game's draws.
+#include <algorithm>
+
 #include "landholds/testing/affairs.h"
 #include "landholds/testing/draws.h"
 
@@ -132,7 +134,7 @@ TEST_F(Raids, DefencesKillCaptureOrTurnBackTheUnit) {
   }
 }
 
-TEST_F(Raids, RobbersTakeFiveAtATimeAndLeaveOneForEverySaltDeposit) {
+TEST_F(Raids, RobbersTakeFiveAtATimeAndLeaveOneForEveryStorageCache) {
   board(target, 30);  // every cell is worth robbing
   g->additem(target, "ROCK", 12);
   g->additem(target, "KNIGHT", 4);  // soldiers are never carried off
@@ -146,20 +148,24 @@ TEST_F(Raids, RobbersTakeFiveAtATimeAndLeaveOneForEverySaltDeposit) {
   EXPECT_EQ(g->hasitem(home, "ROCK"), 12);
   EXPECT_EQ(g->hasitem(target, "KNIGHT"), 4);
 
+  // Salt deposits (code 16) beside the caches protect nothing.
   struct Case {
-    int rocks, salt;
+    int rocks, caches;
     const char* heard;
   } cases[] = {
       {3, 0, "Only 1 item type was stolen.  3 rocks."},
       {7, 3, "Only 1 item type was stolen.  4 rocks."},
+      {6, 2, "Only 1 item type was stolen.  4 rocks."},
+      {2, 2, "No items were stolen."},
       {2, 3, "No items were stolen."},
       {6, 0, "2 item types were stolen.  5 rocks, and 1 rock."},
   };
   for (const Case& c : cases) {
     empty_store(target);
     g->additem(target, "ROCK", c.rocks);
-    for (int k = 1; k <= 4; ++k) g->dirt[target][k][1] = k <= c.salt ? 16 : 18;
-    EXPECT_EQ(raid(1, target, home), Lines{c.heard}) << c.rocks << " " << c.salt;
+    for (int k = 1; k <= 4; ++k) g->dirt[target][k][1] = k <= c.caches ? 18 : 16;
+    EXPECT_EQ(raid(1, target, home), Lines{c.heard}) << c.rocks << " " << c.caches;
+    EXPECT_EQ(g->hasitem(target, "ROCK"), std::min(c.rocks, c.caches));
   }
 }
 
