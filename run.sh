@@ -5,10 +5,6 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-if [ ! -x build/main/tidewrack2 ]; then
-  echo "The game window is not built yet; the libraries and tests are."
-  exit 0
-fi
 # The player's saves and settings live outside the build, so a clean build never touches them.
 folder="${XDG_DATA_HOME:-$HOME/.local/share}/tidewrack2"
 mkdir -p "$folder"

@@ -22,7 +22,7 @@ constexpr int CASTLE = 46;
 constexpr int PIKEMAN_CAMP = 49;
 constexpr int KNIGHT_CAMP = 50;
 constexpr int WASTELAND = 13;
-constexpr int SALT_DEPOSIT = 16;  // exposed; each one keeps a unit of every row from robbers
+constexpr int STORAGE_CACHE = 18;  // underground; each one keeps a unit of every type from robbers
 constexpr int TAKE = 5;
 
 // The kinds of cell a saboteur lays waste: open ground, trees, orchards, mines, hives, cotton,
@@ -36,10 +36,10 @@ bool lays_waste(const Num& code) {
          std::end(WASTED_KINDS);
 }
 
-int salt_deposits(const Game& g, const Num& t) {
+int storage_caches(const Game& g, const Num& t) {
   int n = 0;
   for (int x = 1; x <= 10; ++x) {
-    for (int y = 1; y <= 10; ++y) n += g.dirt[t][x][y] == SALT_DEPOSIT;
+    for (int y = 1; y <= 10; ++y) n += g.dirt[t][x][y] == STORAGE_CACHE;
   }
   return n;
 }
@@ -87,11 +87,13 @@ void PlotsMixin::attackland(const Num& t, const Num& t2, const Num& temptype) {
   const bool saboteur = unit->type == 4;
   int count = 0;
   std::vector<std::string> pieces;
-  // The goods worth taking, gathered once: a row can be robbed again, its amount read anew.
-  std::vector<std::int64_t> rows;
+  // The goods worth taking, gathered once in store order: a type can be robbed again, its
+  // amount read anew. They are kept by code, not by row: a theft that gives the raider a type
+  // it did not hold inserts a row into the sorted store and moves every row after it.
+  std::vector<std::string> goods;
   for (std::int64_t j = 1; j <= g.items.whole_value(); ++j) {
     if (g.itemat[j] == t && g.amount[j] > 0 && g.item[j] != "PIKEMAN" && g.item[j] != "KNIGHT")
-      rows.push_back(j);
+      goods.push_back(g.item[j]);
   }
 
   auto tell = [&](const std::string& to_raider, const std::string& to_defender) {
@@ -104,14 +106,14 @@ void PlotsMixin::attackland(const Num& t, const Num& t2, const Num& temptype) {
     }
   };
   auto rob = [&] {
-    const Num pick = landdraw::below(g, static_cast<std::int64_t>(rows.size()));
-    const std::int64_t row = rows.at(static_cast<std::size_t>(pick.whole_value()));
-    const std::string code = g.item[row];
+    const Num pick = landdraw::below(g, static_cast<std::int64_t>(goods.size()));
+    const std::string code = goods.at(static_cast<std::size_t>(pick.whole_value()));
     Num take = TAKE;
     if (g.fault[defender] == 9) take = 6 + landdraw::below(g, 2);
-    if (g.amount[row] < take) take = g.amount[row];
-    const int kept = salt_deposits(g, t);
-    if (g.amount[row] - take < kept) take = g.amount[row] - kept;
+    const Num held = g.hasitem(t, code);
+    if (held < take) take = held;
+    const int kept = storage_caches(g, t);
+    if (held - take < kept) take = held - kept;
     if (!(take > 0)) return;
     ++count;
     pieces.push_back(cat(take, " ", g.itemname(code, take)));
@@ -156,7 +158,7 @@ void PlotsMixin::attackland(const Num& t, const Num& t2, const Num& temptype) {
            cat("Your ", camp, " has killed an enemy ", name, ", sent by ", sender, "."));
       return;
     }
-    if (!rows.empty()) rob();
+    if (!goods.empty()) rob();
   }
 
   const std::string outcome = summary(saboteur, count, pieces);

@@ -1,5 +1,7 @@
 // Raids: the player's order from the job list with its target prompt, and the raid's
 // resolution on the target's cells, each outcome pinned by fixing the game's draws.
+#include <algorithm>
+
 #include "landholds/testing/affairs.h"
 #include "landholds/testing/draws.h"
 
@@ -132,7 +134,7 @@ TEST_F(Raids, DefencesKillCaptureOrTurnBackTheUnit) {
   }
 }
 
-TEST_F(Raids, RobbersTakeFiveAtATimeAndLeaveOneForEverySaltDeposit) {
+TEST_F(Raids, RobbersTakeFiveAtATimeAndLeaveOneForEveryStorageCache) {
   board(target, 30);  // every cell is worth robbing
   g->additem(target, "ROCK", 12);
   g->additem(target, "KNIGHT", 4);  // soldiers are never carried off
@@ -146,20 +148,74 @@ TEST_F(Raids, RobbersTakeFiveAtATimeAndLeaveOneForEverySaltDeposit) {
   EXPECT_EQ(g->hasitem(home, "ROCK"), 12);
   EXPECT_EQ(g->hasitem(target, "KNIGHT"), 4);
 
+  // Salt deposits (code 16) beside the caches protect nothing.
   struct Case {
-    int rocks, salt;
+    int rocks, caches;
     const char* heard;
   } cases[] = {
       {3, 0, "Only 1 item type was stolen.  3 rocks."},
       {7, 3, "Only 1 item type was stolen.  4 rocks."},
+      {6, 2, "Only 1 item type was stolen.  4 rocks."},
+      {2, 2, "No items were stolen."},
       {2, 3, "No items were stolen."},
       {6, 0, "2 item types were stolen.  5 rocks, and 1 rock."},
   };
   for (const Case& c : cases) {
     empty_store(target);
     g->additem(target, "ROCK", c.rocks);
-    for (int k = 1; k <= 4; ++k) g->dirt[target][k][1] = k <= c.salt ? 16 : 18;
-    EXPECT_EQ(raid(1, target, home), Lines{c.heard}) << c.rocks << " " << c.salt;
+    for (int k = 1; k <= 4; ++k) g->dirt[target][k][1] = k <= c.caches ? 18 : 16;
+    EXPECT_EQ(raid(1, target, home), Lines{c.heard}) << c.rocks << " " << c.caches;
+    EXPECT_EQ(g->hasitem(target, "ROCK"), std::min(c.rocks, c.caches));
+  }
+}
+
+// The thief's home gets a new row for every type it did not hold, and the sorted store makes
+// room for it among the raided land's rows: each probe must still rob the type it drew.
+TEST_F(Raids, GoodsTheRaiderNeverHeldMoveFromTheRowsTheDrawsChose) {
+  const char* const goods[] = {"CLAY", "LOG", "ROCK", "WOOL"};  // in store order
+  struct Case {
+    int type;
+    bool player_raided;
+  } cases[] = {{1, false}, {2, false}, {2, true}};
+  for (const Case& c : cases) {
+    const Num raided = c.player_raided ? home : target;
+    const Num raider = c.player_raided ? target : home;
+    g->items = 0;
+    g->additem(raider, "PIKEMAN", 1);
+    g->additem(raider, "KNIGHT", 1);
+    for (const char* code : goods) g->additem(raided, code, 9);
+    board(raided, 30);
+    g->rng.set_state(4242);
+
+    // The draws as the rule reads them: a cell, then the pick among the four types.
+    retrokit::KoRandom twin;
+    twin.set_state(4242);
+    std::map<std::string, int> left;
+    for (const char* code : goods) left[code] = 9;
+    std::vector<std::string> pieces;
+    for (int n = 0; n < (c.type == 1 ? 10 : 15); ++n) {
+      probe(twin);
+      const std::string code = goods[testdraws::roll(twin, 4) - 1];
+      const int take = std::min(5, left[code]);
+      if (take == 0) continue;
+      left[code] -= take;
+      pieces.push_back(retrokit::cat(take, " ", g->itemname(code, take)));
+    }
+    std::string list;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      list += (i == 0 ? "" : i + 1 == pieces.size() ? ", and " : ", ") + pieces[i];
+    const std::string summary =
+        std::to_string(pieces.size()) + " item types were stolen.  " + list + ".";
+
+    raid(c.type, raided, raider);
+    EXPECT_EQ(review(2), summary) << c.type << " the raider's report";
+    for (const char* code : goods) {
+      EXPECT_EQ(g->hasitem(raided, code), left[code]) << code;
+      EXPECT_EQ(g->hasitem(raider, code), 9 - left[code]) << code;
+    }
+    for (Num j = 1; j <= g->items; j += 1) EXPECT_GE(g->amount[j], 0) << g->item[j];
+    EXPECT_EQ(g->hasitem(raider, "PIKEMAN"), 1);
+    EXPECT_EQ(g->hasitem(raider, "KNIGHT"), 1);
   }
 }
 

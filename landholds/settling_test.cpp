@@ -84,6 +84,17 @@ TEST_F(Settling, FromTheJobListToTheNewLand) {
   EXPECT_EQ(said(), (Lines{"Arrived at Meadow."}));
 }
 
+TEST_F(Settling, OnTheLastFiftyUnitsOfFoodEnergyTheLandIsLeftWithNone) {
+  stock_up(1);
+  g->energy[1] = 50;
+  EXPECT_EQ(ask("Meadow").size(), 1u) << "the prompt, and the task starts";
+  ASSERT_EQ(g->task[1], settle);
+  g->form_keydown('V', 0);
+  const Lines heard = said();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().substr(0, 15), "0 food energy. ");
+}
+
 TEST_F(Settling, NamesAreCheckedInOrderAndTheFirstBrokenRuleIsSaid) {
   struct Case {
     const char* typed;

@@ -58,6 +58,9 @@ int PlotsMixin::_takejob_var(const Num& t, const Num& tempjob, const Num& tempa,
       g.additem(t, item.code, -fieldwork::needed_count(item));
     }
   }
+  // The settle job costs "ENERGYx50" and is offered at exactly 50; the start's own unit comes
+  // on top, and the land runs out of food rather than into debt.
+  if (g.energy[t] < 0) g.energy[t] = 0;
   g.task[i] = tempjob;
   g.taskplot[i] = t;
   return static_cast<int>(i);

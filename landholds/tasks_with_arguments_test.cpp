@@ -105,11 +105,11 @@ TEST_F(SpecialJobStart, TheLandOwnersLunchBreakLengthensTheTaskWithOneDraw) {
   EXPECT_EQ(g->tasktime[slot], 570);
 }
 
-TEST_F(SpecialJobStart, ASettlementOnExactlyFiftyEnergyLeavesItBelowZero) {
+TEST_F(SpecialJobStart, ASettlementOnExactlyFiftyEnergyLeavesNone) {
   const Num settle = row("Settle a new plot of land");
   g->energy[1] = 50;
   EXPECT_EQ(g->_takejob_var(1, settle, 5, 5, 1, 0, 0, "Meadow"), 1);
-  EXPECT_EQ(g->energy[1], -1);
+  EXPECT_EQ(g->energy[1], 0) << "the start's own unit does not put the land into debt";
   EXPECT_EQ(g->taska[1], 5);
   EXPECT_EQ(g->taskc[1], 1);
   EXPECT_EQ(g->_takejob_var(1, cart, 0, 0, 0), 0);

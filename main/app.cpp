@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "canvas/font_lookup.h"
 #include "canvas/zoom.h"
@@ -360,6 +362,11 @@ void App::menu_line_unread(int sapi, const std::string& text) {
 }
 
 int run_app(AppServices services) {
+  // The game writes every file's path as its folder followed by the file's name, and finds
+  // sounds from the folder: a folder named from the working folder would be found in itself.
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(services.path, ec);
+  if (!ec) services.path = whole.string();
   const std::string folder = services.path;
   try {
     App app(std::move(services));

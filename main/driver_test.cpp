@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,17 +17,25 @@ namespace fs = std::filesystem;
 struct DriverRun {
   std::vector<std::string> lines;
   int status = -1;
+  std::string debug_log;
 };
 
-// Runs the driver on a script in a fresh program folder.
-DriverRun drive(const std::string& script, const std::string& options = "") {
+fs::path fresh_folder() {
   const fs::path folder =
       fs::temp_directory_path() / ("tidewrack2-driver-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
+  return folder;
+}
+
+// Runs the driver on a script in a program folder; the folder, a fresh one by default, is
+// removed afterwards.
+DriverRun drive(const std::string& script, const std::string& options = "",
+                const fs::path& folder = fresh_folder(), const std::string& folder_arg = "") {
   const fs::path script_file = folder / "script.txt";
   std::ofstream(script_file) << script;
-  const std::string command = std::string(TW_DRIVER) + " " + folder.string() + " " + options +
+  const std::string command = "cd " + folder.parent_path().string() + " && " + TW_DRIVER + " " +
+                              (folder_arg.empty() ? folder.string() : folder_arg) + " " + options +
                               " < " + script_file.string() + " 2>/dev/null";
   DriverRun run;
   FILE* out = popen(command.c_str(), "r");
@@ -38,6 +47,8 @@ DriverRun drive(const std::string& script, const std::string& options = "") {
   }
   const int status = pclose(out);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream log(folder / "debuglog.txt", std::ios::binary);
+  run.debug_log.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
   fs::remove_all(folder);
   return run;
 }
@@ -56,6 +67,21 @@ TEST(Driver, RefusesWhatItCannotRead) {
   EXPECT_EQ(drive("jump\n").status, 2);
   EXPECT_EQ(drive("press\n").status, 2);
   EXPECT_EQ(drive("quit\n", "--time 25:00:00").status, 2);
+}
+
+// The game writes every sound's path as the game folder followed by the file: a folder named
+// from the working folder must not be taken from itself a second time.
+TEST(Driver, FindsTheSoundsOfAGameFolderNamedFromTheWorkingFolder) {
+  const fs::path folder = fresh_folder();
+  fs::create_directories(folder / "sounds" / "menu");
+  std::ofstream(folder / "sounds" / "menu" / "arrowV.wav") << "RIFF";
+  const DriverRun run =
+      drive("key Escape\nwait 1000\nkey Down\nwait 1000\n", "", folder, folder.filename());
+  bool played = false;
+  for (const std::string& line : run.lines)
+    played = played || (line.rfind("SOUND ", 0) == 0 && line.find("arrowV.wav") != line.npos);
+  EXPECT_TRUE(played) << "the menu cue was not played at all";
+  EXPECT_EQ(run.debug_log.find("arrowV.wav"), std::string::npos) << run.debug_log;
 }
 
 // The script's timing, read straight from the window library's queue.

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
       std::cerr << "tidewrack2: cannot use " << argv[1] << " as the game folder\n";
       return 1;
     }
-    services.path = std::filesystem::absolute(argv[1], ec).string();
+    services.path = argv[1];
   }
   // The window library reads this while it starts: no input-method window over the game.
   setenv("SDL_IME_SHOW_UI", "0", 0);
