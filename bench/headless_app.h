@@ -43,6 +43,8 @@ class HeadlessApp {
 
   App& app() { return *app_; }
   Game& game() { return app_->game(); }
+  // Whether an error reached the crash firewall.
+  bool crash_logged() const { return std::filesystem::exists(folder_ / "crashlog.txt"); }
 
  private:
   std::filesystem::path folder_;
