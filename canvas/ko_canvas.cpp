@@ -40,12 +40,17 @@ bool streams_whole_rows(const SDL_Surface* s, const SDL_Rect& r) {
   return start % 16 == 0 && s->pitch % 16 == 0 && (r.w * 4) % 64 == 0;
 }
 
-// Fills a rectangle that lies inside the picture; a canvas of four bytes a pixel whose rows the
-// library would not stream whole is filled with streaming stores throughout.
+// Rows narrower than this are filled with plain stores: a streaming store of a few pixels
+// still sends a whole cache line to memory on its own, and a cell's outline is 1 pixel wide.
+constexpr int STREAMED_ROW_BYTES = 256;
+
+// Fills a rectangle that lies inside the picture; a canvas of four bytes a pixel whose wide rows
+// the library would not stream whole is filled with streaming stores throughout.
 void fill_rect(SDL_Surface* s, const SDL_Rect& r, const KoColor& color) {
   const Uint32 pixel = SDL_MapRGB(s->format, color.r, color.g, color.b);
 #if defined(__SSE2__)
-  if (s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && !streams_whole_rows(s, r)) {
+  if (s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && r.w * 4 >= STREAMED_ROW_BYTES &&
+      !streams_whole_rows(s, r)) {
     const int one = static_cast<int>(pixel);
     const __m128i four = _mm_set1_epi32(one);
     auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(r.y) * s->pitch;
