@@ -97,6 +97,11 @@ void BM_LateGameTwentyReports(benchmark::State& state) {
   LateGame late;
   Game& g = late.game();
   constexpr int first_row = 400;
+  // The job's sounds are looked for once a run, on its first finish: that one is not timed.
+  g.task[1] = 7;
+  g.tasktime[1] = 1;
+  g.taskplot[1] = 1;
+  late.pass_with_tick();
   std::vector<double> times;
   int run = 0;
   for (auto _ : state) {
@@ -110,6 +115,8 @@ void BM_LateGameTwentyReports(benchmark::State& state) {
       g.requires[row] = g.requires[7];
       g.gives[row] = g.gives[7];
       g.completed[row] = retrokit::cat(g.completed[7], " Run ", run, ", task ", k + 1, ".");
+      g.takesound[row] = g.takesound[7];
+      g.finishsound[row] = g.finishsound[7];
       const int slot = k < 10 ? 1 + k : 2 + k;  // the late game takes every 11th slot
       g.task[slot] = row;
       g.tasktime[slot] = 1;
