@@ -21,15 +21,6 @@
 
 namespace lategame {
 
-// The voice path of sayit without a sound card: the text is taken and dropped.
-class QuietVoice : public Voice {
- public:
-  void speak(const std::string&) override {}
-  int rate() const override { return 0; }
-  void set_rate(int) override {}
-  void set_volume(int) override {}
-};
-
 inline constexpr int GOODS_A_LAND = 40;
 // Codes that change a counter instead of a row of the store.
 inline const std::set<std::string> PSEUDO_ITEMS = {
@@ -66,11 +57,8 @@ class LateGame {
     latetest::make_late_rival_game(g);
     give_player_goods(g);
     g.setupsapi();  // the late game was built speechless; play has its voice
+    // The new game put the cursor in the middle of the player's first land.
     g.cycletype = 0;
-    g.selected = 1;
-    g.selecteda = 5;
-    g.selectedb = 5;
-    g.selectedc = 1;
     g.graphics = 2;
     g.lastchat = "Task started.";
     g.drawscreen();
