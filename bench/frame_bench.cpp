@@ -12,15 +12,6 @@
 
 namespace {
 
-// The voice path of sayit without a sound card: the text is taken and dropped.
-class QuietVoice : public Voice {
- public:
-  void speak(const std::string&) override {}
-  int rate() const override { return 0; }
-  void set_rate(int) override {}
-  void set_volume(int) override {}
-};
-
 // The window shell at 1920 by 1000 with the voice path taken, started up to the main menu.
 std::unique_ptr<HeadlessApp> started_app(std::unique_ptr<HostClock> clock) {
   auto app = std::make_unique<HeadlessApp>("tidewrack2-frame-bench", 1920, 1000, std::move(clock),

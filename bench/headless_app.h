@@ -2,7 +2,8 @@
 // The real window shell for benchmarks, headless: its window at a given size, a fake clock
 // that stands still (so no tick fires unasked and frame waits cost nothing) unless the
 // benchmark gives its own, and a program folder of its own, removed with it. Also what the
-// benchmarks of the real program share: their main, and timings as median and worst.
+// benchmarks of the real program share: their main, a voice that drops what it is given, and
+// timings as median and worst.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,15 @@
 #include "game/game.h"
 #include "game/testing/fake_clock.h"
 #include "main/app.h"
+
+// The voice path of sayit without a sound card: the text is taken and dropped.
+class QuietVoice : public Voice {
+ public:
+  void speak(const std::string&) override {}
+  int rate() const override { return 0; }
+  void set_rate(int) override {}
+  void set_volume(int) override {}
+};
 
 class HeadlessApp {
  public:
@@ -43,6 +53,8 @@ class HeadlessApp {
 
   App& app() { return *app_; }
   Game& game() { return app_->game(); }
+  // Whether an error reached the crash firewall.
+  bool crash_logged() const { return std::filesystem::exists(folder_ / "crashlog.txt"); }
 
  private:
   std::filesystem::path folder_;

@@ -13,6 +13,12 @@ class DrawMixin {
   // Redraws the whole canvas: banner, every cell column by column, the panels in mode 2; then
   // lets the host present the frame (which can fire the tick, and so a nested redraw).
   void drawscreen();
+  // What the tick asks for instead of a redraw when it changes the board: the whole board is
+  // redrawn once, just before the next frame is shown, however often it was asked.
+  void redraw_soon();
+  // Draws what is owed to the frame about to be shown: the redraw the tick asked for, and the
+  // banner still waiting on the canvas. The host calls it before it shows the canvas.
+  void finish_frame();
   // Draws cell (z, w) of the shown land on the shown layer. The land argument is not read:
   // the land drawn is always `selected`.
   void drawtile(const retrokit::Num& selected, const retrokit::Num& z, const retrokit::Num& w);
@@ -30,6 +36,8 @@ class DrawMixin {
 
   // The banner strip: the last message in white over the background, font size left at 12.
   void _drawbanner();
+  // The full redraw without the frame it hands the host.
+  void _paintscreen();
 
  protected:
   Game& self();

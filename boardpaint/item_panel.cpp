@@ -23,6 +23,7 @@ void DrawMixin::drawitems() {
   double x = one_column ? 0.25 * margin : 0.05 * margin;
   bool second_column = false;
   double y = 0;
+  std::int64_t printed = 0;
   for (std::int64_t i = 1; i <= rows; ++i) {
     if (!(g.amount[i] > 0)) continue;
     if (!one_column && !second_column && 60 + y + 20 >= height) {
@@ -30,9 +31,18 @@ void DrawMixin::drawitems() {
       x = 0.55 * margin;
       y = 0;
     }
+    // The second column runs on below the canvas: a late game's thousands of rows there are
+    // never seen, so they are neither worded nor drawn. The text position still ends where
+    // the last of them would have left it.
+    if (60 + y >= height) {
+      form.current_y = 60 + y + 20 * static_cast<double>(listed - printed - 1);
+      form.print();
+      return;
+    }
     form.current_x = x;
     form.current_y = 60 + y;
     y += 20;
+    ++printed;
     form.print(retrokit::cat(g.itemname(g.item[i], g.amount[i]), " (", g.amount[i], ")"));
   }
 }

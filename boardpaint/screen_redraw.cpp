@@ -3,7 +3,23 @@
 #include "game/game.h"
 
 void DrawMixin::drawscreen() {
+  _paintscreen();
+  self().doevents();
+}
+
+void DrawMixin::redraw_soon() {
+  self()._redraw_due = true;
+}
+
+void DrawMixin::finish_frame() {
   Game& g = self();
+  if (g._redraw_due) _paintscreen();
+  g.form.settle();
+}
+
+void DrawMixin::_paintscreen() {
+  Game& g = self();
+  g._redraw_due = false;
   g.form.cls();
   _drawbanner();
   // Column by column: a label running past its cell is covered by the next column's cells.
@@ -14,18 +30,17 @@ void DrawMixin::drawscreen() {
     drawitems();
     drawtasks();
   }
-  g.doevents();
 }
 
 void DrawMixin::_drawbanner() {
   Game& g = self();
-  g.form.fore_color = g.form.back_color;
-  g.form.line_bf(0, 0, g.form.scalewidth(), BANNER_H);
   g.form.fore_color = KoColor(255, 255, 255);
   g.form.current_x = 5;
   g.form.current_y = 0;
   g.form.font_size = 24;
-  g.form.print(g.lastchat);
+  // Drawn when it is about to be seen: a banner that the next message covers before the next
+  // frame never costs the rendering of its text.
+  g.form.strip_later(0, 0, g.form.scalewidth(), BANNER_H, g.form.back_color, g.lastchat);
   // The cell labels and panel rows are printed in this size.
   g.form.font_size = 12;
 }

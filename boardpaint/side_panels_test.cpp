@@ -3,6 +3,7 @@
 // every other display mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ class Expected {
     form_.print(t.text);
   }
   void bar(const Bar& b) { form_.line_bf(b.x1, b.y1, b.x2, b.y2, ORANGE); }
+  // Where the last text left the text position.
+  retrokit::Num text_y() const { return form_.current_y; }
   SDL_Surface* picture() { return picture_.get(); }
 
  private:
@@ -122,6 +125,83 @@ TEST(TaskPanel, EveryRunningSlotWithABarOfItsTimeLeft) {
   EXPECT_EQ(first_difference(board.canvas(), want.picture(), 800, 999), "");
   EXPECT_EQ(board.at(900, 100), ORANGE);
   EXPECT_EQ(board.at(901, 100), BACKGROUND);
+}
+
+// A late game lists far more than fits beside the board. Each canvas is compared with a
+// picture of every row drawn where the layout puts it, visible or not.
+TEST(SidePanels, ALateGamesPanelsShowEveryRowThatFitsWhereTheLayoutPutsIt) {
+  struct Case {
+    int w, h;
+    int items, tasks;
+  } cases[] = {{1920, 1000, 130, 70}, {1366, 688, 80, 40}, {1000, 640, 20, 3}};
+  for (const Case& c : cases) {
+    DrawnBoard board(c.w, c.h);
+    Game& g = board.game;
+    g.form.font_size = 12;
+    std::vector<std::pair<std::string, double>> rows;
+    for (int i = 0; i < c.items; ++i) {
+      // Every seventh row is empty and takes no line.
+      rows.push_back({i % 3 == 0 ? "LOG" : "STICK", i % 7 == 3 ? 0 : i % 5 + 1});
+    }
+    put_items(g, rows);
+    g.job[5] = "Dig a well";
+    g.job[6] = "Plant wheat";
+    // Running tasks in every third slot, with times from seconds to hours.
+    g.tasks = 3 * c.tasks;
+    for (int k = 1; k <= c.tasks; ++k) {
+      g.task[3 * k] = 5 + k % 2;
+      g.tasktime[3 * k] = 37 * k * k;
+    }
+    const double margin = (c.w - c.h + 40) / 2.0;
+    Expected want(c.w, c.h);
+    const int listed = c.items - (c.items + 3) / 7;
+    const bool one_column = 60 + 20 * listed < c.h;
+    int line = 0;
+    int second = 0;
+    for (const auto& [code, amount] : rows) {
+      if (!(amount > 0)) continue;
+      const std::string text =
+          (code == "LOG" ? (amount == 1 ? "log" : "logs") : (amount == 1 ? "stick" : "sticks")) +
+          std::string(" (") + std::to_string(static_cast<int>(amount)) + ")";
+      if (one_column) {
+        want.text({static_cast<int>(0.25 * margin), 60 + 20 * line++, text});
+      } else if (second == 0 && 60 + 20 * line + 20 < c.h) {
+        want.text({static_cast<int>(0.05 * margin), 60 + 20 * line++, text});
+      } else {
+        want.text({static_cast<int>(0.55 * margin), 60 + 20 * second++, text});
+      }
+    }
+    g.drawitems();
+    // The text position ends where the last line, seen or not, left it.
+    EXPECT_EQ(g.form.current_y, want.text_y()) << c.w << " by " << c.h;
+    const double left = c.w - margin;
+    int r = 0;
+    for (int k = 1; k <= c.tasks; ++k, r += 60) {
+      const int seconds = 37 * k * k;
+      const double bar = std::min(margin * 0.7 / 900 * seconds, margin * 0.7);
+      want.text(
+          {static_cast<int>(left + 0.07 * margin), 60 + r, k % 2 ? "Plant wheat:" : "Dig a well:"});
+      want.bar({static_cast<int>(left + 0.15 * margin), 80 + r,
+                static_cast<int>(left + 0.15 * margin + bar), 100 + r});
+      want.text({static_cast<int>(left + 0.4 * margin), 80 + r, g.saytime2(seconds)});
+    }
+    g.drawtasks();
+    EXPECT_EQ(g.form.current_y, want.text_y()) << c.w << " by " << c.h;
+    EXPECT_EQ(first_difference(board.canvas(), want.picture(), 0, c.w - 1), "")
+        << c.w << " by " << c.h;
+  }
+}
+
+TEST(TaskPanel, NothingOfItIsSeenOnACanvasNarrowerThanItsHeightLessTheBanner) {
+  // 700 by 1000: the square board is 960 wide, so the panel would start right of the canvas.
+  DrawnBoard board(700, 1000);
+  Game& g = board.game;
+  g.job[5] = "Dig a well";
+  g.tasks = 2;
+  g.task[1] = 5, g.tasktime[1] = 5000;
+  g.task[2] = 5, g.tasktime[2] = 30;
+  g.drawtasks();
+  EXPECT_EQ(count_color(board.canvas(), BACKGROUND), 700 * 1000);
 }
 
 TEST(SidePanels, OnlyDisplayModeTwoHasThem) {

@@ -18,11 +18,24 @@ void DrawMixin::drawtasks() {
 
   const KoColor white(255, 255, 255);
   const double full_bar = side * 0.7;
+  // On a canvas narrower than its height less the banner the panel lies right of the canvas,
+  // and nothing of it is seen (a long task's bar would otherwise reach back over the board).
+  const bool on_canvas = side > 0;
   const std::int64_t slots = g.tasks.whole_value();
   double r = 0;
   for (std::int64_t i = 1; i <= slots; ++i) {
     const retrokit::Num seconds = g.tasktime[i];
     if (!(seconds > 0)) continue;
+    // Rows below the canvas are never seen, and a late game has hundreds: they are only
+    // counted, so that the text position ends where the last of them would have left it.
+    if (!on_canvas || 60 + r >= height) {
+      std::int64_t unseen = 0;
+      for (std::int64_t j = i; j <= slots; ++j) unseen += g.tasktime[j] > 0;
+      form.fore_color = white;
+      form.current_y = (60 + r + 60 * static_cast<double>(unseen - 1)) + 20;
+      form.print();
+      return;
+    }
     form.current_x = left + 0.07 * side;
     form.current_y = 60 + r;
     form.fore_color = white;

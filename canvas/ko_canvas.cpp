@@ -40,12 +40,17 @@ bool streams_whole_rows(const SDL_Surface* s, const SDL_Rect& r) {
   return start % 16 == 0 && s->pitch % 16 == 0 && (r.w * 4) % 64 == 0;
 }
 
-// Fills a rectangle that lies inside the picture; a canvas of four bytes a pixel whose rows the
-// library would not stream whole is filled with streaming stores throughout.
+// Rows narrower than this are filled with plain stores: a streaming store of a few pixels
+// still sends a whole cache line to memory on its own, and a cell's outline is 1 pixel wide.
+constexpr int STREAMED_ROW_BYTES = 256;
+
+// Fills a rectangle that lies inside the picture; a canvas of four bytes a pixel whose wide rows
+// the library would not stream whole is filled with streaming stores throughout.
 void fill_rect(SDL_Surface* s, const SDL_Rect& r, const KoColor& color) {
   const Uint32 pixel = SDL_MapRGB(s->format, color.r, color.g, color.b);
 #if defined(__SSE2__)
-  if (s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && !streams_whole_rows(s, r)) {
+  if (s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && r.w * 4 >= STREAMED_ROW_BYTES &&
+      !streams_whole_rows(s, r)) {
     const int one = static_cast<int>(pixel);
     const __m128i four = _mm_set1_epi32(one);
     auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(r.y) * s->pitch;
@@ -120,6 +125,8 @@ TTF_Font* KoCanvas::_font() {
 
 void KoCanvas::cls() {
   if (SDL_Surface* s = surface()) {
+    // Whatever strip was waiting would be covered at once.
+    _strip.reset();
     require_in_range(back_color);
     fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
     mark_drawn(0, 0, s->w, s->h);
@@ -139,6 +146,7 @@ void KoCanvas::print(const retrokit::Value& value) {
   // A text starting right of or below the picture cannot touch it and is not even rendered
   // (the task panel's rows run on below the canvas).
   if (!text.empty() && target && x < target->w && y < target->h) {
+    settle_rows(y, y + TTF_FontHeight(font) + TTF_FontLineSkip(font));
     SDL_Surface* glyphs = _recent_lines.line(font, fore_color, text);
     // Only a text that can touch the picture is blitted, so the position always fits an int.
     if (x + glyphs->w > 0 && y + glyphs->h > 0) {
@@ -164,6 +172,7 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   x2 = std::min<std::int64_t>(x2, s->w - 1);
   y2 = std::min<std::int64_t>(y2, s->h - 1);
   if (x1 > x2 || y1 > y2) return;
+  settle_rows(y1, y2);
   SDL_Rect r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
              static_cast<int>(y2 - y1 + 1)};
   fill_rect(s, r, color);
@@ -174,7 +183,56 @@ void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
   _drawn = _drawn.united(KoArea{x1, y1, x2 - x1, y2 - y1});
 }
 
+void KoCanvas::settle_rows(std::int64_t y1, std::int64_t y2) {
+  if (_strip && y1 <= _strip->bottom && y2 >= _strip->top) settle();
+}
+
+void KoCanvas::strip_later(const retrokit::Num& x1, const retrokit::Num& y1,
+                           const retrokit::Num& x2, const retrokit::Num& y2, const KoColor& fill,
+                           const std::string& text) {
+  require_in_range(fill);
+  TTF_Font* font = _font();
+  std::int64_t ax = x1.trunc(), ay = y1.trunc(), bx = x2.trunc(), by = y2.trunc();
+  if (bx < ax) std::swap(ax, bx);
+  if (by < ay) std::swap(ay, by);
+  const std::int64_t tx = current_x.trunc();
+  const std::int64_t ty = current_y.trunc();
+  current_y = ty + static_cast<std::int64_t>(TTF_FontLineSkip(font));
+  current_x = 0;
+  SDL_Surface* s = surface();
+  if (!s) return;
+  if (!text.empty()) require_in_range(fore_color);
+  std::int64_t bottom = by;
+  int text_w = 0, text_h = 0;
+  if (!text.empty() && TTF_SizeUTF8(font, text.c_str(), &text_w, &text_h) != 0) {
+    text_h = TTF_FontHeight(font) + TTF_FontLineSkip(font);  // a text that cannot be measured
+  }
+  bottom = std::max(bottom, ty + text_h - 1);
+  const std::int64_t top = std::min(ay, ty);
+  // An earlier strip that this one covers whole, across the picture, is never seen.
+  if (_strip && !(ax <= 0 && bx >= s->w - 1 && ay <= _strip->top && by >= _strip->bottom)) {
+    settle();
+  }
+  _strip = Strip{ax, ay, bx, by, top, bottom, fill, fore_color, font, text, tx, ty};
+}
+
+void KoCanvas::settle() {
+  if (!_strip) return;
+  const Strip strip = std::move(*_strip);
+  _strip.reset();
+  SDL_Surface* s = surface();
+  if (!s) return;
+  fill_clipped(s, strip.x1, strip.y1, strip.x2, strip.y2, strip.fill);
+  if (strip.text.empty() || strip.text_x >= s->w || strip.text_y >= s->h) return;
+  SDL_Surface* glyphs = _recent_lines.line(strip.font, strip.ink, strip.text);
+  if (strip.text_x + glyphs->w <= 0 || strip.text_y + glyphs->h <= 0) return;
+  SDL_Rect at{static_cast<int>(strip.text_x), static_cast<int>(strip.text_y), 0, 0};
+  SDL_BlitSurface(glyphs, nullptr, s, &at);
+  mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
+}
+
 KoArea KoCanvas::take_drawn() {
+  settle();
   return std::exchange(_drawn, KoArea{});
 }
 

@@ -85,11 +85,21 @@ class KoCanvas {
                     const retrokit::Num& sy, const retrokit::Num& sw, const retrokit::Num& sh,
                     std::int64_t rop = KO_SRCCOPY);
 
+  // A box filled in `fill` with one line of text over it in fore_color, the current font and at
+  // the text position, as line_bf and print would draw them; the text position moves as
+  // print moves it. The pixels come later: when something else is drawn where the strip lies,
+  // or when what was drawn is taken to be shown. A later strip whose box covers this one
+  // replaces it unseen, so of a run of messages only the banner of the last is rendered.
+  void strip_later(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,
+                   const retrokit::Num& y2, const KoColor& fill, const std::string& text);
+  // Draws the strip still waiting, if any.
+  void settle();
+
   // What was drawn since the last take, as one rectangle around all of it, and forgets it.
   // Every drawing call marks the pixels it touched, so the host shows only what changed and
-  // shows nothing while nothing is drawn.
+  // shows nothing while nothing is drawn. A strip still waiting is drawn first.
   KoArea take_drawn();
-  bool drawn() const { return !_drawn.empty(); }
+  bool drawn() const { return !_drawn.empty() || _strip.has_value(); }
 
   // Pixel size of a font of the given points: points x 96 / 72, halves to even, at least 8.
   static int font_pixel_size(double points);
@@ -126,6 +136,21 @@ class KoCanvas {
   // Adds the pixels from (x1, y1) up to but not including (x2, y2), already inside the
   // picture, to what was drawn.
   void mark_drawn(int x1, int y1, int x2, int y2);
+  // Before drawing on rows y1 to y2 (both included): a waiting strip that lies there is drawn
+  // first, so everything lands in the order it was asked for.
+  void settle_rows(std::int64_t y1, std::int64_t y2);
+
+  // A strip waiting to be drawn: its box (corners in order, not yet clipped), the rows its
+  // box and text can touch, and its text as print would draw it.
+  struct Strip {
+    std::int64_t x1, y1, x2, y2;
+    std::int64_t top, bottom;
+    KoColor fill, ink;
+    TTF_Font* font;
+    std::string text;
+    std::int64_t text_x, text_y;
+  };
+  std::optional<Strip> _strip;
 
   SurfaceOwner _get_surface;
   std::map<std::pair<double, bool>, TTF_Font*> _font_cache;

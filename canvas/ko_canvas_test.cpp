@@ -16,6 +16,13 @@ const KoColor kBlack(0, 0, 0);
 const KoColor kRed(200, 0, 0);
 const KoColor kBlue(0, 0, 180);
 
+bool same_pixels(SDL_Surface* a, SDL_Surface* b) {
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      if (pixel_at(a, x, y) != pixel_at(b, x, y)) return false;
+  return true;
+}
+
 class KoCanvasTest : public ::testing::Test {
  protected:
   SurfacePtr picture = make_picture(64, 48);
@@ -270,6 +277,68 @@ TEST_F(KoCanvasTest, EveryDrawingCallMarksWhatItTouched) {
   form.line_bf(0, 0, 0, 0, kRed);
   form.line_bf(9, 9, 9, 9, kRed);
   EXPECT_TRUE(form.take_drawn() == (KoArea{0, 0, 10, 10}));
+}
+
+// A strip drawn later looks exactly as the box and the text drawn at once, whatever is drawn
+// after it: what lands on its rows waits for it, and only a strip that covers it whole, or a
+// clear, makes it never drawn. A line never drawn is never rendered either.
+TEST(KoCanvasStrip, LooksAsTheBoxAndTextDrawnAtOnceWhateverFollows) {
+  SurfacePtr sheet = make_picture(8, 8, kBlue);
+  struct Step {
+    const char* name;
+    std::function<void(KoCanvas&)> draw;
+  };
+  const Step after[] = {
+      {"nothing", [](KoCanvas&) {}},
+      {"a fill on its last row", [](KoCanvas& f) { f.line_bf(0, 40, 99, 50, kRed); }},
+      {"a fill below it", [](KoCanvas& f) { f.line_bf(0, 41, 99, 50, kRed); }},
+      {"text over it",
+       [](KoCanvas& f) {
+         f.current_x = 20;
+         f.current_y = 10;
+         f.print("Over");
+       }},
+      {"a picture over it",
+       [&](KoCanvas& f) { f.paintpicture(sheet.get(), 3, 35, 8, 8, 0, 0, 8, 8); }},
+      {"a clear", [](KoCanvas& f) { f.cls(); }},
+      {"a narrower strip", [](KoCanvas& f) { f.strip_later(0, 0, 50, 40, kBlue, "Part"); }},
+  };
+  for (const Step& step : after) {
+    SurfacePtr now_picture = make_picture(120, 80);
+    SurfacePtr later_picture = make_picture(120, 80);
+    KoCanvas now{[&] { return now_picture.get(); }};
+    KoCanvas later{[&] { return later_picture.get(); }};
+    for (KoCanvas* f : {&now, &later}) {
+      f->fore_color = KoColor(255, 255, 255);
+      f->font_size = 24;
+      f->current_x = 5;
+      f->current_y = 0;
+    }
+    now.line_bf(0, 0, 120, 40, kBlack);
+    now.print("Task started.");
+    later.strip_later(0, 0, 120, 40, kBlack, "Task started.");
+    EXPECT_EQ(later.current_y, now.current_y) << step.name;
+    EXPECT_EQ(later.current_x, 0) << step.name;
+    step.draw(now);
+    step.draw(later);
+    now.settle();
+    later.settle();
+    EXPECT_TRUE(same_pixels(now_picture.get(), later_picture.get())) << step.name;
+  }
+
+  // Ten messages in a row, each covering the last: one line rendered, the last one.
+  SurfacePtr picture = make_picture(120, 80);
+  KoCanvas form{[&] { return picture.get(); }};
+  form.fore_color = KoColor(255, 255, 255);
+  for (int i = 0; i < 10; ++i) {
+    form.current_x = 5;
+    form.current_y = 0;
+    form.strip_later(0, 0, 120, 40, kBlack, "Report " + std::to_string(i));
+  }
+  EXPECT_TRUE(form.drawn());
+  EXPECT_EQ(form._recent_lines.size(), 0u);
+  EXPECT_TRUE(form.take_drawn() == (KoArea{0, 0, 120, 41}));
+  EXPECT_EQ(form._recent_lines.size(), 1u);
 }
 
 }  // namespace

@@ -184,6 +184,7 @@ void KoCanvas::put_piece(const Piece& piece, std::int64_t dx, std::int64_t dy, s
   const int off_x = piece.x + (x0 - static_cast<int>(dx));
   const int off_y = piece.y + (y0 - static_cast<int>(dy));
   SDL_Surface* from = piece.own ? piece.own : piece.source;
+  settle_rows(y0, y1 - 1);
   mark_drawn(x0, y0, x1, y1);
 
   if (rop != KO_SRCAND && rop != KO_MERGEPAINT) {

@@ -8,14 +8,15 @@ void Game::sayit(const retrokit::Value& tempm, int dontrecord) {
   if (langs != 0) text = translate(text);
   lastchat = text;
 
-  _drawbanner();
-
   // A menu line while menus are voiced by recorded clips: the caller plays the clip.
   if (dontrecord == 2 && menusettings == 0) {
+    _drawbanner();
     application->menu_line_unread(static_cast<int>(sapi.trunc()), text);
     return;
   }
 
+  // The voice hears the message first, so that it can start speaking while the banner is
+  // drawn; the banner itself is rendered only for the frame that shows it.
   const retrokit::Num mode = sapi == 2 ? retrokit::Num(0) : sapi;
   if (mode == 0) {
     if (enablesapi == 1 && speech->tts()) {
@@ -24,8 +25,10 @@ void Game::sayit(const retrokit::Value& tempm, int dontrecord) {
     } else {
       set_caption(text);
     }
+    _drawbanner();
     doevents();
   } else if (mode == 1) {
+    _drawbanner();
     // A screen reader that follows the title reads only a change: the same message again is
     // shown with a leading blank first.
     if (caption() == text) {
@@ -36,6 +39,9 @@ void Game::sayit(const retrokit::Value& tempm, int dontrecord) {
   } else if (mode == 3) {
     speech->mode = SpeechEngine::SCREEN_READER;
     speech->say(text);
+    _drawbanner();
+  } else {
+    _drawbanner();
   }
 }
 

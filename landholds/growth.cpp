@@ -102,7 +102,7 @@ void PlotsMixin::plotgrowth_server(const Num& t, const Num& temptime) {
       }
     }
   }
-  if (t == g.selected) g.drawscreen();
+  if (t == g.selected) g.redraw_soon();
 }
 
 void PlotsMixin::tick_growth() {

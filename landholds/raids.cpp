@@ -163,5 +163,5 @@ void PlotsMixin::attackland(const Num& t, const Num& t2, const Num& temptype) {
 
   const std::string outcome = summary(saboteur, count, pieces);
   tell(outcome, cat("Rival vassal ", sender, " sent a ", name, " to ", unit->verb, ".  ", outcome));
-  if (defender == 1) g.drawscreen();
+  if (defender == 1) g.redraw_soon();
 }

@@ -131,6 +131,9 @@ std::optional<int> App::run_pass() {
   if (repaint_owed_) repaint_after_resize();
   guard("pump_timers", [this] { pump_timers(); });
   guard("present", [this] { present(); });
+  // A banner held back for a frame still to come is drawn before the loop waits, so that the
+  // canvas holds the whole picture while nothing happens (a resize copies it as it stands).
+  guard("present", [this] { game_->form.settle(); });
   wait_for_work();
   return std::nullopt;
 }
@@ -251,11 +254,23 @@ void App::show_canvas(bool wait_for_frame) {
                           whole(game_->selectedb), whole(game_->zoomlevel));
   }
   if (!(view == shown_view_)) window_stale_ = true;
-  if (game_) unshown_ = unshown_.united(game_->form.take_drawn());
-  if (!window_stale_ && unshown_.empty()) return;
+  const bool drawing_owed = game_ && (game_->_redraw_due || game_->form.drawn());
+  if (!window_stale_ && unshown_.empty() && !drawing_owed) return;
   const std::uint64_t now = ticks_ms();
-  if (wait_for_frame && shown_once_ && now - last_shown_ms_ < kFrameMs) {
+  // What a tick draws (its reports, a board it changed) is shown once the tick has run, in one
+  // frame; only a tick that waits longer than a frame (for a story) shows frames of its own.
+  const bool in_tick = tick_pump_.ticking() && now - tick_pump_.fired_ms() < kFrameMs;
+  if (wait_for_frame && ((shown_once_ && now - last_shown_ms_ < kFrameMs) || in_tick)) {
     show_owed_ = true;
+    return;
+  }
+  // Drawn only now, for the frame that is shown: the tick's redraw and the last banner.
+  if (game_) {
+    game_->finish_frame();
+    unshown_ = unshown_.united(game_->form.take_drawn());
+  }
+  if (!window_stale_ && unshown_.empty()) {
+    show_owed_ = false;
     return;
   }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "canvas/zoom.h"
 #include "game/game.h"
@@ -203,6 +204,54 @@ TEST(App, TheWindowShowsOnlyWhatWasDrawnAtMostOnceAFrame) {
   a->canvas_hidden();
   a->present();
   EXPECT_EQ(pixel(screen, 101, 101), SDL_MapRGB(screen->format, 6, 6, 6));
+}
+
+// A tick in which tasks finish and the shown land grows: its reports are heard in order, and
+// the window shows, in one frame once the tick has run, the board as a full redraw of the
+// game after the tick draws it, with the last report in the banner.
+TEST(App, ATicksReportsAndItsRedrawAreShownInOneFrameAfterIt) {
+  HeadlessApp a;
+  SDL_SetWindowSize(a->window(), 1000, 640);
+  Game& g = a->game();
+  g.form_load();
+  g.startusout();
+  g.cycletype = 0;
+  g.graphics = 1;
+  g.drawscreen();
+  a.clock->advance(16);
+  a->run_pass();
+  for (int i = 1; i <= 3; ++i) {
+    g.task[i] = 7;  // finishes with a report on a cell of the first land
+    g.tasktime[i] = 1;
+    g.taskplot[i] = 1;
+    g.taska[i] = i;
+    g.taskb[i] = 1;
+    g.taskc[i] = 1;
+  }
+  g.tasks = 3;
+  g.growthtick = 4;        // the shown land grows on this tick
+  g.tile[1][10][10] = 30;  // changed without being drawn: only a redraw shows it
+  a.heard.clear();
+  const long presents = a->presents();
+  a.clock->advance(1000);
+  a->run_pass();
+
+  EXPECT_EQ(a.heard.size(), 3u);
+  EXPECT_EQ(a->presents(), presents + 1);
+  SDL_Surface* screen = a->screen();
+  // Cell (10, 10) of 100 by 60 pixels: the storehouse's colour.
+  EXPECT_EQ(pixel(screen, 950, 610), SDL_MapRGB(screen->format, 200, 180, 100));
+  std::vector<Uint32> shown;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 1000; ++x) shown.push_back(pixel(screen, x, y));
+  g.form.cls();
+  g._paintscreen();
+  g.form.settle();
+  std::size_t differ = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 1000; ++x) differ += shown[y * 1000 + x] != pixel(a->canvas(), x, y);
+  EXPECT_EQ(differ, 0u);
+  EXPECT_EQ(a.crashlog(), "");
 }
 
 TEST(App, TheFirewallLogsEveryErrorAnnouncesTheFirstAndPlayGoesOn) {

@@ -16,6 +16,8 @@ class TickPump {
   // An error of the tick passes on to the caller; the firing still counts.
   void pump(HostClock& clock, bool enabled, double interval_ms, const std::function<void()>& tick);
   bool ticking() const { return in_tick_; }
+  // When the last firing started.
+  std::uint64_t fired_ms() const { return last_ms_; }
   // When the next firing is due, on the clock pump is given.
   std::uint64_t due_ms(double interval_ms) const {
     return last_ms_ + static_cast<std::uint64_t>(std::ceil(interval_ms > 0 ? interval_ms : 0));

@@ -2,6 +2,9 @@
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +21,8 @@ std::atomic<bool> claimed{false};
 // How much audio espeak-ng makes before it hands it over: small, so the first sound of a text
 // comes quickly and a cut-off stops the synthesis soon.
 constexpr int BUFFER_MS = 20;
+// How many steps of niceness the synthesis thread takes below the game thread.
+constexpr int SYNTHESIS_NICER = 5;
 
 std::string status_text(espeak_ng_STATUS status) {
   char buffer[512] = {0};
@@ -135,6 +140,12 @@ int EspeakVoice::words_per_minute(int rate) {
 }
 
 void EspeakVoice::synthesis_loop() {
+  // Synthesis keeps ahead of the audio device easily; woken by a new line, it must not take
+  // the core of the game thread, which is still answering the key or drawing the frame. So it
+  // runs a few steps below the game's priority (a thread may always lower its own).
+  const int game_nice = getpriority(PRIO_PROCESS, 0);
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)),
+              std::min(game_nice + SYNTHESIS_NICER, 19));
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return quit_ || pending_.has_value(); });

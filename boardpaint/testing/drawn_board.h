@@ -15,6 +15,7 @@ inline KoColor sheet_colour(int column, int row) {
 
 struct DrawnBoard {
   DrawnBoard(int w, int h) : host(w, h), game(host) {
+    host.before_present = [this] { game.finish_frame(); };
     game.form.back_color = KoColor(6, 6, 6);
     game.form.cls();
     game.data.reset(SDL_CreateRGBSurfaceWithFormat(0, 432, 1368, 32, SDL_PIXELFORMAT_RGB888));

@@ -50,7 +50,10 @@ class HeadlessHost : public GameHost {
   std::string input_box(const std::string& prompt, const std::string& title,
                         const std::string& default_text) override;
 
-  void present() override { ++presents; }
+  void present() override {
+    ++presents;
+    if (before_present) before_present();
+  }
   void gather_events() override { ++gathers; }
   bool poll_event(SDL_Event& event) override;
   void push_event(const SDL_Event& event) override { queue.push_back(event); }
@@ -73,6 +76,9 @@ class HeadlessHost : public GameHost {
   int timer_pumps = 0;
   // Runs at every pump of the one-second tick, standing in for the tick.
   std::function<void()> on_pump_timers;
+  // Runs at every present before the frame counts as shown: what the window shell draws then
+  // (the game's finish_frame), for a host with a canvas.
+  std::function<void()> before_present;
 
  private:
   void release_due_events();
