@@ -31,6 +31,11 @@ class DrawMixin {
   // The banner strip: the last message in white over the background, font size left at 12.
   void _drawbanner();
 
+  // Whether a row of the surface or the underground tile table knows a code: the codes a cell
+  // of that layer can hold, which is what a loaded board is held to.
+  static bool surface_code_known(const retrokit::Num& code);
+  static bool underground_code_known(const retrokit::Num& code);
+
  protected:
   Game& self();
   const Game& self() const;

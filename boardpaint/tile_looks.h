@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "canvas/color.h"
+#include "retrokit/errors.h"
 #include "retrokit/num.h"
 
 // A square of the sprite sheet: 72 by 72 pixels, its top-left corner at 72 x column, 72 x row.
@@ -29,6 +30,17 @@ const TileLook* surface_look(const retrokit::Num& code);
 // dropped, so a cell not yet exposed finds the row of what it hides (-5.1 is copper). Kind 3
 // is the tunnel, whose row gives no sprite (see tunnel_sprite).
 const TileLook* underground_look(const retrokit::Num& code);
+
+// Whether a look-up finds a row for a code. A code past every whole number has no kind, and so
+// no row, though the look-up itself cannot take it.
+template <class Lookup>
+bool has_row(Lookup lookup, const retrokit::Num& code) {
+  try {
+    return lookup(code) != nullptr;
+  } catch (const retrokit::Error&) {
+    return false;
+  }
+}
 
 // The tunnel's sprite for the sides on which a tunnel or a mine exit joins it; none when no
 // side joins.

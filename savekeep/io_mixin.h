@@ -18,8 +18,8 @@ class IOMixin {
   // Writes the settings; a failure passes to the caller.
   void _saveprogress();
   // Reads the settings file, when there is one, over the settings of the game object and
-  // checks their ranges. A file that cannot be read or holds a number past any whole number
-  // fails, and no setting changes.
+  // checks their ranges. A file that cannot be read fails, and no setting changes; a line with
+  // a number past any whole number fails after the lines before it have taken effect.
   void loadprogress();
 
   // Writes the running game under a name of the game folder; says how it went unless silent.
