@@ -124,5 +124,5 @@ const TileLook* surface_look(const retrokit::Num& code) {
 }
 
 bool DrawMixin::surface_code_known(const retrokit::Num& code) {
-  return has_row(surface_look, code);
+  return has_row<surface_look>(code);
 }

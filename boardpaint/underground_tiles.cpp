@@ -69,7 +69,7 @@ const TileLook* underground_look(const retrokit::Num& code) {
 }
 
 bool DrawMixin::underground_code_known(const retrokit::Num& code) {
-  return has_row(underground_look, code);
+  return has_row<underground_look>(code);
 }
 
 std::optional<SpriteCell> tunnel_sprite(bool left, bool right, bool above, bool below) {
