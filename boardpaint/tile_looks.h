@@ -2,9 +2,13 @@
 // The tile tables of the board: what a cell of each tile code looks like (its fill colour,
 // its label and its square on the sprite sheet), for the surface and the underground, and the
 // tunnel sprites chosen by the neighbouring passages.
+#include <cmath>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "canvas/color.h"
+#include "retrokit/errors.h"
 #include "retrokit/num.h"
 
 // A square of the sprite sheet: 72 by 72 pixels, its top-left corner at 72 x column, 72 x row.
@@ -29,6 +33,33 @@ const TileLook* surface_look(const retrokit::Num& code);
 // dropped, so a cell not yet exposed finds the row of what it hides (-5.1 is copper). Kind 3
 // is the tunnel, whose row gives no sprite (see tunnel_sprite).
 const TileLook* underground_look(const retrokit::Num& code);
+
+// Whether a look-up finds a row for a code. Nearly every cell holds a code of whole tenths near
+// 0, which are answered from a list the look-up fills once, as a loaded game asks for every
+// cell. A code past every whole number has no kind, and so no row, though the look-up itself
+// cannot take it.
+template <const TileLook* (*Lookup)(const retrokit::Num&)>
+bool has_row(const retrokit::Num& code) {
+  constexpr int kTenths = 1000;  // codes from -100 to 100
+  static const std::vector<bool> listed = [] {
+    std::vector<bool> known(2 * kTenths + 1);
+    for (int n = -kTenths; n <= kTenths; ++n) {
+      const retrokit::Num tenth = n % 10 == 0 ? retrokit::Num(n / 10) : retrokit::Num(n / 10.0);
+      known[static_cast<std::size_t>(n + kTenths)] = Lookup(tenth) != nullptr;
+    }
+    return known;
+  }();
+  const double d = code.dbl();
+  if (std::fabs(d) <= kTenths / 10) {
+    const double n = std::nearbyint(d * 10);
+    if (n / 10 == d) return listed[static_cast<std::size_t>(n + kTenths)];
+  }
+  try {
+    return Lookup(code) != nullptr;
+  } catch (const retrokit::Error&) {
+    return false;
+  }
+}
 
 // The tunnel's sprite for the sides on which a tunnel or a mine exit joins it; none when no
 // side joins.

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 
+#include "boardpaint/draw_mixin.h"
 #include "canvas/pixel_testing.h"
+#include "fieldwork/job_catalogue_data.h"
+#include "retrokit/numbers.h"
 
 namespace {
 
@@ -84,6 +89,29 @@ TEST(TileLooks, UndergroundCodesTakeTheRowOfTheirKindRoundedDownWithoutSign) {
       {25.3, nullptr, {}, 0, 0},
   };
   for (const Look& c : cases) expect_look(underground_look(c.code), c, "underground");
+}
+
+// A loaded board is held to the codes a row knows, so every code the catalogue's results put on
+// a cell must have one, or a game that finished such a job could not be loaded again.
+TEST(TileLooks, EveryCellCodeAJobSetsIsKnown) {
+  const std::regex cell_result(R"(([TD])=([-0-9.]+(?:/[-0-9.]+)*))");
+  int codes = 0;
+  for (const JobRecord& row : JOB_CATALOGUE) {
+    const std::string gives = row.gives;
+    for (std::sregex_iterator m(gives.begin(), gives.end(), cell_result), end; m != end; ++m) {
+      std::istringstream alternatives((*m)[2].str());
+      for (std::string code; std::getline(alternatives, code, '/'); ++codes) {
+        const retrokit::Num n = retrokit::val(code);
+        EXPECT_TRUE((*m)[1] == "T" ? DrawMixin::surface_code_known(n)
+                                   : DrawMixin::underground_code_known(n))
+            << row.job << ": " << (*m)[0];
+      }
+    }
+  }
+  EXPECT_GT(codes, 100);
+  // Nor can a code past every whole number, which the look-ups themselves cannot take.
+  EXPECT_FALSE(DrawMixin::surface_code_known(1e300));
+  EXPECT_FALSE(DrawMixin::underground_code_known(-1e300));
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 #include "retrokit/cp1252.h"
 #include "retrokit/text.h"
 #include "savekeep/save_names.h"
+#include "savekeep/saved_game.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t MAX_SAVE_BYTES = 5242880;
 const char* const TYPE_PROMPT = "Enter the file name to load, or leave blank to cancel.";
 
 // The extension with its point, or "" when the name has none: a point with nothing but

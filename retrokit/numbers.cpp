@@ -142,6 +142,10 @@ Num sqr(const Value& x) {
 }
 
 Num val(std::string_view s) {
+  return val_number(s).value_or(Num(0));
+}
+
+std::optional<Num> val_number(std::string_view s) {
   std::string collected;
   bool seen_digit = false, seen_dot = false, seen_exp = false;
   for (std::size_t i = 0; i < s.size();) {
@@ -172,7 +176,7 @@ Num val(std::string_view s) {
          (collected.back() == '+' || collected.back() == '-' || collected.back() == 'e')) {
     collected.pop_back();
   }
-  if (!seen_digit) return Num(0);
+  if (!seen_digit) return std::nullopt;
   const double d = parse_decimal(collected);
   if (seen_dot || seen_exp) return Num(d);
   // A whole text beyond 64 bits has no whole number to give; its nearest real stands in.

@@ -2,6 +2,7 @@
 // The number operations every game rule computes with. Whether a result is whole or real is
 // part of each operation's contract, because the two print differently (see text.h).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ inline Num val(const std::string& s) {
 inline Num val(const char* s) {
   return val(std::string_view(s));
 }
+// val of a text whose scan reads a digit before it stops; none for a text without one, such as
+// "", "nan", "inf" or a word, which val reads as 0.
+std::optional<Num> val_number(std::string_view s);
 // Any value: a text is scanned, absent gives 0, anything else comes back unchanged (a
 // boolean stays a boolean).
 Value val(const Value& v);

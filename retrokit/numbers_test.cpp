@@ -69,6 +69,16 @@ TEST(Val, ScansTheNumberAtTheStartOfAText) {
   }
 }
 
+// val_number tells a text that holds no number from one that holds 0.
+TEST(Val, FindsNoNumberWhereItsScanReadsNoDigit) {
+  for (const char* text : {"", "   ", "-", ".", "e5", "+e", "nan", "inf", "-inf", "abc5", "\x01 5"})
+    EXPECT_FALSE(val_number(text).has_value()) << "val_number of \"" << text << "\"";
+  EXPECT_TRUE(SameNum(*val_number(" 0 "), 0));
+  EXPECT_TRUE(SameNum(*val_number("- 5"), -5));
+  EXPECT_TRUE(SameNum(*val_number("5."), 5.0));
+  EXPECT_TRUE(SameNum(*val_number("3.5x"), 3.5));
+}
+
 TEST(Val, HandsNonTextsBackAndToNumKeepsAbsent) {
   EXPECT_TRUE(SameNum(val(Value(7)).as_num(), 7));
   EXPECT_TRUE(SameNum(val(Value(2.5)).as_num(), 2.5));

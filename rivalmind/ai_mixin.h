@@ -177,8 +177,9 @@ class AIMixin {
   void _ai_traveler_sales(Rival& r, RivalRandom& rng);
 
   // The rivals' block of a saved game, the last of its records: written from the block, and
-  // read into it from a file of the given save revision (4 to 6). What cannot be read, or
-  // names what the game cannot hold, fails, and the load then takes nothing.
+  // read into it from a file of the given save revision (4 to 6); a file that ends before it
+  // has no rivals and rival mode 0. What cannot be read, or names what the game cannot hold,
+  // fails, and the load then takes nothing.
   static void rivals_serialize(LineWriter& f, const SavedRivals& block);
   static void rivals_deserialize(SaveReader& f, int revision, SavedRivals& block,
                                  const RivalBlockBounds& bounds);

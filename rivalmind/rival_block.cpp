@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "landholds/raid_units.h"
 #include "rivalmind/ai_mixin.h"
 #include "rivalmind/rival_tables.h"
 
@@ -115,7 +116,8 @@ void read_section(SaveReader& f, const std::vector<Line<T>>& lines, int revision
   }
 }
 
-// A task the rivals' turn could not finish: its job, land or cell lies outside the game.
+// A task the rivals' turn could not finish: its job, land or cell lies outside the game, or it
+// is a raid by a unit no raid has or on no land.
 void check_task(const RivalTask& t, const RivalBlockBounds& bounds) {
   const auto inside = [](const Num& v, std::int64_t low, std::int64_t high) {
     return v >= low && v <= high;
@@ -123,6 +125,10 @@ void check_task(const RivalTask& t, const RivalBlockBounds& bounds) {
   if (!inside(t.job, 1, bounds.jobs) || !inside(t.plot, 1, bounds.lands) || !inside(t.a, 0, 10) ||
       !inside(t.b, 0, 10)) {
     throw SaveFileError("a rival's task lies outside the jobs or the lands");
+  }
+  if (t.atk_type != 0 && (raidunits::unit_of(t.atk_type.whole_value()) == nullptr ||
+                          !inside(t.atk_target, 1, bounds.lands))) {
+    throw SaveFileError("a rival's raid has no unit or no target land");
   }
 }
 
@@ -140,10 +146,15 @@ void AIMixin::rivals_serialize(LineWriter& f, const SavedRivals& block) {
 
 void AIMixin::rivals_deserialize(SaveReader& f, int revision, SavedRivals& block,
                                  const RivalBlockBounds& bounds) {
-  const std::int64_t rivals = f.count(kMostRivals);
-  block.rivalmode = f.num();
   block.rivals.clear();
   block.scores.clear();
+  // A file that ends where the block would begin was saved before the game had rivals.
+  if (f.eof()) {
+    block.rivalmode = 0;
+    return;
+  }
+  const std::int64_t rivals = f.count(kMostRivals);
+  block.rivalmode = f.num();
   for (std::int64_t i = 0; i < rivals; ++i) {
     // Turn and donation countdowns, the opening book and the working counters are not saved:
     // they start as a new rival's.

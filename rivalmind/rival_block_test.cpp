@@ -196,6 +196,10 @@ TEST_F(RivalBlock, DamagedBlocksAreRefusedWithNothingChanged) {
   const auto task = [](const char* job, const char* land, const char* a, const char* b) {
     return std::vector<std::string>{job, land, a, b, " 60 ", "laborer", " 0 ", " 0 "};
   };
+  // A knight's or pikeman's raid from land 1 against a land.
+  const auto raid = [](const char* unit, const char* target) {
+    return std::vector<std::string>{" 181 ", " 1 ", " 3 ", " 4 ", " 60 ", "laborer", unit, target};
+  };
   const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -227,6 +231,13 @@ TEST_F(RivalBlock, DamagedBlocksAreRefusedWithNothingChanged) {
                                              {" 2 ", "regular", "Lola", " 9 ", " 0 ",
                                               " 99999999999999999999 ", " 0 ", " 16200 ", " 0 "}})},
       {"a file ending inside a task", join({head, rival(" 2 ", " 1 "), {" 5 ", " 1 "}})},
+      {"a raid of a unit no raid has", join({head, rival(" 2 ", " 1 "), raid(" 3 ", " 1 ")})},
+      {"a raid on no land", join({head, rival(" 2 ", " 1 "), raid(" 2 ", " 4 ")})},
+      {"a raid on land 0", join({head, rival(" 2 ", " 1 "), raid(" 1 ", " 0 ")})},
+      {"a rival mode of nan", {" 0 ", "nan"}},
+      {"a score of inf",
+       join({head, {" 2 ", "regular", "Lola", "inf", " 0 ", " 5 ", " 0 ", " 16200 ", " 0 "}})},
+      {"a task count in words", join({head, rival(" 2 ", "none")})},
   };
   g->init_rivals(2);
   g->rivals[0].tasks.push_back(RivalTask{});
@@ -250,11 +261,25 @@ TEST_F(RivalBlock, DamagedBlocksAreRefusedWithNothingChanged) {
   }
   // The same block with every number in range loads.
   std::vector<std::string> lines = lines_before_block(6);
-  const auto good =
-      join({two, rival(" 2 ", " 1 "), task(" 279 ", " 1 ", " 10 ", " 0 "), rival(" 15 ")});
+  const auto good = join({two, rival(" 2 ", " 2 "), task(" 279 ", " 1 ", " 10 ", " 0 "),
+                          raid(" 1 ", " 1 "), rival(" 15 ")});
   lines.insert(lines.end(), good.begin(), good.end());
   write_file(file("good"), join_lines(lines));
   g->loadgame("good");
   EXPECT_EQ(last_said(g), "SAY 0 Game loaded.");
   EXPECT_EQ(g->rivals.size(), 2u);
+}
+
+// A file that ends where its rivals' block would begin was saved before there were rivals:
+// it loads without them.
+TEST_F(RivalBlock, AFileEndingBeforeItsBlockLoadsWithoutRivals) {
+  for (int revision : {4, 5, 6}) {
+    SCOPED_TRACE(revision);
+    g->init_rivals(2);
+    load_with_block(revision, {});
+    EXPECT_EQ(last_said(g), "SAY 0 Game loaded.");
+    EXPECT_TRUE(g->rivals.empty());
+    EXPECT_EQ(g->rivalmode, 0);
+    EXPECT_EQ(g->_t2sp_rev, revision);
+  }
 }

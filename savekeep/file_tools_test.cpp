@@ -124,23 +124,25 @@ TEST_F(FileTools, TheLandDumpHoldsEveryLandRecord) {
   EXPECT_EQ(lines[221], "Second, with a comma\r");
 }
 
-// A world file: a players section of 88 lines a player read past, then the land records.
-TEST_F(FileTools, AWorldFileBringsItsLandsAndNothingElse) {
-  std::string world = " 2 \r\n";
-  std::string section;
-  const std::string kinds = [] {
-    std::string k = "TTTTTTTNNTTTNNNNNT";
-    for (int meal = 0; meal < 30; ++meal) k += "TN";
-    return k + std::string(10, 'N');
-  }();
-  ASSERT_EQ(kinds.size(), 88u);
-  for (char kind : kinds) section += kind == 'T' ? "a, text\r\n" : " 7 \r\n";
-  world += section + section + " 1 \r\nWorld, land\r\n 2.7 \r\n-0.5 \r\n 1 \r\n";
-  for (int cell = 0; cell < 100; ++cell)
-    world += cell == 0 ? " 10.3 \r\n-4 \r\n" : " 2 \r\n 3 \r\n";
+// A world file: a players section of 88 lines a player read past, then one land record, whose
+// owner and first cell are given.
+std::string world_file(int players, const std::string& owner, const std::string& first_cell) {
+  std::string kinds = "TTTTTTTNNTTTNNNNNT";
+  for (int meal = 0; meal < 30; ++meal) kinds += "TN";
+  kinds += std::string(10, 'N');
+  std::string world = retrokit::cat(" ", players, " \r\n");
+  for (int p = 0; p < players; ++p) {
+    for (char kind : kinds) world += kind == 'T' ? "a, text\r\n" : " 7 \r\n";
+  }
+  world += " 1 \r\nWorld, land\r\n" + owner + "\r\n-0.5 \r\n 1 \r\n";
+  for (int cell = 0; cell < 100; ++cell) world += cell == 0 ? first_cell : " 2 \r\n 3 \r\n";
   world += " 3 \r\n 8 \r\n 5 \r\n 0 \r\n 1 \r\n 9 \r\n";
   for (int i = 0; i < 10; ++i) world += i < 5 ? " 0 \r\n" : " 1 \r\n";
-  write_file(file("world"), world);
+  return world;
+}
+
+TEST_F(FileTools, AWorldFileBringsItsLandsAndNothingElse) {
+  write_file(file("world"), world_file(2, " 2.7 ", " 10.3 \r\n-4 \r\n"));
   g->plot[2] = "Kept";
   g->gold[1] = 40;
   g->loadplots("world");
@@ -157,11 +159,20 @@ TEST_F(FileTools, AWorldFileBringsItsLandsAndNothingElse) {
   EXPECT_EQ(g->plot[2], "Kept");
   EXPECT_EQ(g->gold[1], 40);
 
-  // More lands than the tables hold: refused before anything changes.
-  write_file(file("too many"), " 0 \r\n 1000 \r\n");
-  EXPECT_THROW(g->loadplots("too many"), retrokit::Error);
-  EXPECT_EQ(g->plots, 1);
-  EXPECT_EQ(g->players, 2);
+  // What the game could not use is refused before anything changes: more lands than the tables
+  // hold, player numbers past the 16 of the player tables, cell codes no tile row knows.
+  for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+           {"too many lands", " 0 \r\n 1000 \r\n"},
+           {"sixteen players", world_file(16, " 1 ", " 0 \r\n 0 \r\n")},
+           {"owner 16", world_file(1, " 16 ", " 0 \r\n 0 \r\n")},
+           {"surface code 25", world_file(1, " 1 ", " 25 \r\n 0 \r\n")},
+           {"underground code 1e+300", world_file(1, " 1 ", " 0 \r\n 1e+300 \r\n")}}) {
+    write_file(file(name), bytes);
+    EXPECT_THROW(g->loadplots(name), retrokit::Error) << name;
+    EXPECT_EQ(g->plots, 1) << name;
+    EXPECT_EQ(g->players, 2) << name;
+    EXPECT_EQ(g->plotowner[1], 2) << name;
+  }
   // An empty file has no players and no lands.
   write_file(file("empty"), "");
   g->loadplots("empty");

@@ -18,8 +18,8 @@ class IOMixin {
   // Writes the settings; a failure passes to the caller.
   void _saveprogress();
   // Reads the settings file, when there is one, over the settings of the game object and
-  // checks their ranges. A file that cannot be read or holds a number past any whole number
-  // fails, and no setting changes.
+  // checks their ranges. A file that cannot be read fails, and no setting changes; a line with
+  // a number past any whole number fails after the lines before it have taken effect.
   void loadprogress();
 
   // Writes the running game under a name of the game folder; says how it went unless silent.
@@ -43,7 +43,8 @@ class IOMixin {
   // Writes the land dump "plots.txt" from the land tables.
   void saveplots();
   // Reads the land records of a world file of the game folder over lands 1 up; a file that
-  // cannot be read, or names more players or lands than the tables hold, changes nothing.
+  // cannot be read, names more players or lands than the tables hold, or holds a land the game
+  // could not use (an owner that is no player, a cell code no tile row knows) changes nothing.
   void loadplots(const std::string& tempm);
 
   // The saved game of the game in memory, and the game taken over from a saved game (only ever

@@ -44,8 +44,9 @@ void IOMixin::saveplots() {
   write_file_atomically((std::filesystem::path(g.app) / "plots.txt").string(), out.bytes());
 }
 
-// Read whole before anything changes; more players or lands than the tables hold refuse the
-// file. Only the land records reach the game, with no more idle workers than workers.
+// Read whole before anything changes; more players or lands than the tables hold, or a land
+// the game could not use, refuse the file. Only the land records reach the game, with no more
+// idle workers than workers.
 void IOMixin::loadplots(const std::string& tempm) {
   Game& g = self();
   SaveReader r((std::filesystem::path(g.app) / tempm).string(), LAND_DUMP_RULES);
@@ -53,8 +54,10 @@ void IOMixin::loadplots(const std::string& tempm) {
   for (std::int64_t p = 0; p < players; ++p) read_past_player(r);
   const std::int64_t plots = r.count(MAX_LANDS);
   std::vector<SavedLand> lands(static_cast<std::size_t>(plots));
+  const TileCodes codes = known_tile_codes();
   for (SavedLand& land : lands) {
     read_land(r, land);
+    check_land(land, codes);
     if (land.popfree > land.pop) land.popfree = land.pop;
     for (int i = 0; i < TRAILING_LINES; ++i) r.skip_num();
   }

@@ -41,12 +41,15 @@ void IOMixin::loadprogress() {
   const std::string path = settings_path(g);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return;
-  _take_settings(read_settings(path, _capture_settings()));
+  const SettingsRead read = read_settings(path, _capture_settings());
+  // The lines read before one that cannot be read take effect all the same.
+  _take_settings(read.settings);
   try {
     g.speech->set_rate(g.sapirate);
   } catch (const std::exception& e) {
     g.debugprint(retrokit::cat("speech rate apply failed: ", e.what()));
   }
+  if (read.failure) std::rethrow_exception(read.failure);
 }
 
 void IOMixin::_saveprogress() {

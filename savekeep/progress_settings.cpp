@@ -19,7 +19,7 @@ using S = ProgressSettings;
 
 struct Line {
   // Lines 1 to 3 are read even past the end of the file (as 0); later lines only while the
-  // file lasts.
+  // file lasts. A line that cannot be read leaves its setting as it was.
   bool always;
   std::function<void(LineWriter&, const S&)> write;
   std::function<void(KoFileReader&, S&)> read;
@@ -46,8 +46,9 @@ const std::vector<Line>& lines() {
       // The difficulty as read, fraction and all.
       {true, [](LineWriter& w, const S& s) { w.print(s.difficulty); },
        [](KoFileReader& r, S& s) {
-         s.difficulty = r.input_num();
-         if (!std::isfinite(s.difficulty.dbl())) throw SaveFileError("difficulty is endless");
+         const Num difficulty = r.input_num();
+         if (!std::isfinite(difficulty.dbl())) throw SaveFileError("difficulty is endless");
+         s.difficulty = difficulty;
        }},
       {false, [](LineWriter& w, const S& s) { w.print(s.reserved); },
        [](KoFileReader& r, S& s) { s.reserved = r.line_input(); }},
@@ -93,11 +94,16 @@ std::string write_settings(const ProgressSettings& settings) {
   return w.bytes();
 }
 
-ProgressSettings read_settings(const std::string& path, ProgressSettings start) {
+SettingsRead read_settings(const std::string& path, ProgressSettings start) {
   KoFileReader r(path);
-  for (const Line& line : lines()) {
-    if (line.always || !r.eof()) line.read(r, start);
+  SettingsRead read{start, nullptr};
+  try {
+    for (const Line& line : lines()) {
+      if (line.always || !r.eof()) line.read(r, read.settings);
+    }
+  } catch (const retrokit::Error&) {
+    read.failure = std::current_exception();
   }
-  check(start);
-  return start;
+  check(read.settings);
+  return read;
 }

@@ -106,15 +106,29 @@ TEST_F(SettingsFile, WhatWasReadIsWrittenBackWithTheReservedLineAsHeld) {
                                      " 40 ", " 12 ", " 3 ", " 4 "}));
 }
 
-TEST_F(SettingsFile, AFileThatCannotBeTakenChangesNothing) {
-  for (const std::string& bytes :
-       {crlf({"1", "1e999"}), crlf({"1", "4", "1e999"}), crlf({"3", "99999999999999999999"}),
-        crlf({"1", "4", "0", "", "3", "0", "1", "50", "1", "2", "1e400"})}) {
-    file(bytes);
-    EXPECT_THROW(g->loadprogress(), retrokit::Error) << bytes;
-    EXPECT_EQ(settings(*g), START_UP) << bytes;
+// A line that cannot be read (a number past any whole number) ends the reading: the lines
+// before it take effect, held to their ranges, the rest keep their values, and start-up is
+// told of the failure.
+TEST_F(SettingsFile, ALineThatCannotBeReadKeepsTheLinesBeforeIt) {
+  struct Case {
+    std::string bytes;
+    const char* want;
+  } cases[] = {
+      {crlf({"1", "1e999"}), "1 2 0 [] 2 0 85 1 0 0"},
+      {crlf({"1", "4", "1e999"}), "1 4 0 [] 2 0 85 1 0 0"},
+      {crlf({"3", "99999999999999999999"}), "3 2 0 [] 2 0 85 1 0 0"},
+      {crlf({"1", "4", "0", "kept", "1e400", "0", "1", "50"}), "1 4 0 [kept] 2 0 85 1 0 0"},
+      {crlf({"7", "40", "0", "", "3", "0", "1", "50", "1", "2", "1e400"}), "0 3 0 [] 3 1 50 1 2 0"},
+  };
+  for (const Case& c : cases) {
+    start_up();
+    file(c.bytes);
+    EXPECT_THROW(g->loadprogress(), retrokit::Error) << c.bytes;
+    EXPECT_EQ(settings(*g), c.want) << c.bytes;
   }
+  EXPECT_EQ(g->speech->rate(), 3);  // the rate read, held to its range, goes to the voice
   // A folder of that name counts as no file, and writing to it fails into the debug log.
+  start_up();
   fs::remove(path());
   fs::create_directory(path());
   g->loadprogress();

@@ -103,4 +103,41 @@ TEST(SaveAndLoadThroughTheMenus, AGameSavedAndClosedGoesOnWhereItWasAfterLoading
   fs::remove_all(folder);
 }
 
+// A name typed at the chooser is held to the size of the files the chooser offers: a larger
+// file is refused unread, however little of it the game would read.
+TEST(SaveAndLoadThroughTheMenus, ATypedNameOfAFileLargerThanTheChooserOffersIsRefused) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("tidewrack2 large " + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  // A game of no players and no lands, of the oldest layout: its last line, which would be its
+  // save tag, announces nothing and is not read further.
+  std::string game = "2.8e\r\n";
+  for (int line = 0; line < 15; ++line) game += line == 9 ? "\r\n" : " 0 \r\n";
+  for (int review = 0; review < 999; ++review) game += "\r\n";
+  const std::size_t limit = 5242880;
+  std::ofstream(folder / "at the limit", std::ios::binary)
+      << game << std::string(limit - game.size() - 2, 'x') << "\r\n";
+  std::ofstream(folder / "past the limit", std::ios::binary)
+      << game << std::string(limit - game.size() - 1, 'x') << "\r\n";
+
+  // From the main menu's "Load game", a name typed at the chooser's T (the text input box takes
+  // typed text after the first key it is given).
+  Lines script = {"key Escape", "wait 500", "key Up", "key Up"};
+  for (const std::string name : {"past the limit", "at the limit"}) {
+    for (const std::string& c : Lines{"key Return", "wait 200", "key T", "wait 200", "key A",
+                                      "text " + name, "wait 200", "key Return", "wait 200"})
+      script.push_back(c);
+  }
+  const Lines heard = drive(folder, script);
+  EXPECT_EQ(heard.back(), "EXIT 0");
+  EXPECT_EQ(after(heard, "SAY 0 Load game", "SAY 0 Choose a saved game."),
+            "SAY 0 Choose a saved game.  1 found.  Use the arrows, Enter to load, T to type a "
+            "name, or Escape.");
+  const auto refused = std::find(heard.begin(), heard.end(), "SAY 0 Error loading game.");
+  ASSERT_NE(refused, heard.end());
+  EXPECT_NE(std::find(refused, heard.end(), "SAY 0 Game loaded."), heard.end());
+  fs::remove_all(folder);
+}
+
 }  // namespace

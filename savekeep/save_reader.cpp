@@ -1,9 +1,11 @@
-// SaveReader: each record is refused when the file has ended before it.
+// SaveReader: each record is refused when the file has ended before it, and each number when
+// its line holds none.
 #include "savekeep/save_reader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "retrokit/numbers.h"
 
@@ -11,7 +13,8 @@ namespace {
 
 // val of a field, without val's general scan for the field nearly every number line holds: an
 // optional minus sign and up to 18 digits between blanks, which val reads as that whole number.
-retrokit::Num number_of(const std::string& field) {
+// None when val's scan finds no number in the field.
+std::optional<retrokit::Num> number_of(const std::string& field) {
   std::size_t b = field.find_first_not_of(' ');
   const std::size_t e = field.find_last_not_of(' ') + 1;
   if (b != std::string::npos && e - b <= 19) {
@@ -21,7 +24,7 @@ retrokit::Num number_of(const std::string& field) {
         field[b] != '+' && (field[b] != '-' || e - b > 1) && e - b - (field[b] == '-') <= 18;
     if (error == std::errc() && end == field.data() + e && plain) return n;
   }
-  return retrokit::val(field);
+  return retrokit::val_number(field);
 }
 
 }  // namespace
@@ -31,9 +34,15 @@ void SaveReader::need_more() const {
     throw SaveFileError("the file ends before its last record");
 }
 
+retrokit::Num SaveReader::number(const std::string& field) const {
+  if (const std::optional<retrokit::Num> n = number_of(field)) return *n;
+  if (rules_.refuse_non_numbers) throw SaveFileError("a number line holds no number");
+  return 0;
+}
+
 retrokit::Num SaveReader::num() {
   need_more();
-  return retrokit::vint(number_of(in_.input_str()));
+  return retrokit::vint(number(in_.input_str()));
 }
 
 void SaveReader::skip_num() {
@@ -52,9 +61,9 @@ retrokit::Num SaveReader::tile() {
   if (rules_.tile_is_line) {
     std::string line = in_.line_input();
     std::replace(line.begin(), line.end(), ',', '.');
-    code = number_of(line);
+    code = number(line);
   } else {
-    code = number_of(in_.input_str());
+    code = number(in_.input_str());
   }
   if (!std::isfinite(code.dbl())) throw SaveFileError("a tile code is not a finite number");
   return code;

@@ -1,8 +1,9 @@
 #pragma once
 // SaveReader: the lines of a saved game as its loader takes them, one record a line. A record
 // that the file's revision promises but the file does not hold refuses the whole file, as does
-// a number that is not finite: the loader then changes nothing. The land dump's records are
-// taken the same way, under its own rules.
+// a number line that holds no number as val reads one (words, "nan", "inf", the bytes of a
+// file of another kind) or a number that is not finite: the loader then changes nothing. The land
+// dump's records are taken the same way, under its own rules.
 #include <cstdint>
 #include <string>
 
@@ -16,14 +17,16 @@ class SaveFileError : public retrokit::Error {
   using Error::Error;
 };
 
-// How a file is taken. A saved game refuses to end early and reads a tile code as its whole
-// line; the land dump reads past its end as zeros and empty texts, and a tile code as a field.
+// How a file is taken. A saved game refuses to end early or to hold a number line without a
+// number, and reads a tile code as its whole line; the land dump reads past its end, and a
+// number line without a number, as zeros and empty texts, and a tile code as a field.
 struct ReadRules {
   bool refuse_early_end;
+  bool refuse_non_numbers;
   bool tile_is_line;
 };
-inline constexpr ReadRules SAVED_GAME_RULES{true, true};
-inline constexpr ReadRules LAND_DUMP_RULES{false, false};
+inline constexpr ReadRules SAVED_GAME_RULES{true, true, true};
+inline constexpr ReadRules LAND_DUMP_RULES{false, false, false};
 
 class SaveReader {
  public:
@@ -46,6 +49,7 @@ class SaveReader {
 
  private:
   void need_more() const;
+  retrokit::Num number(const std::string& field) const;
   retrokit::KoFileReader in_;
   ReadRules rules_;
 };

@@ -7,6 +7,7 @@
 // later revisions of the file brought, each from its revision on (saved_game_records.cpp).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,14 @@
 // The revision this game writes; it reads every revision from 1 on, and files without a tag.
 constexpr int SAVE_REVISION = 6;
 
-// The most rows each table of the game holds (its index 0 is never used).
-constexpr std::int64_t MAX_PLAYERS = 999;
+// The largest saved game the game reads: the chooser offers none larger, and a larger file
+// named by the player is refused unread.
+constexpr std::uintmax_t MAX_SAVE_BYTES = 5242880;
+
+// The most rows each table of the game holds (its index 0 is never used). Every player number,
+// a land's owner too, also indexes the tables of scores, perks and faults, which the rivals
+// widen to 16 entries: players 0 to 15.
+constexpr std::int64_t MAX_PLAYERS = 15;
 constexpr std::int64_t MAX_LANDS = 999;
 constexpr std::int64_t MAX_ITEMS = 99999;
 constexpr std::int64_t MAX_JOBS = 999;
@@ -93,8 +100,17 @@ struct SavedGame {
 void write_land(LineWriter& w, const SavedLand& land);
 void read_land(SaveReader& r, SavedLand& land);
 
+// The codes a board's cells can hold: those a row of the layer's tile table knows.
+struct TileCodes {
+  std::function<bool(const retrokit::Num&)> surface, underground;
+};
+// Refuses a land that the game could not use: one owned by no player number, or with a cell
+// code that no tile row knows.
+void check_land(const SavedLand& land, const TileCodes& codes);
+
 // The bytes of the file of this game, at the newest revision.
 std::string write_saved_game(const SavedGame& game);
 // Reads a saved-game file of any revision whole and checks that the game can hold it; a file
-// that cannot be read fails with IOError, one that cannot be loaded with another Error.
-SavedGame read_saved_game(const std::string& path);
+// that cannot be read fails with IOError, one that cannot be loaded (larger than the chooser
+// offers, cut short, damaged) with another Error.
+SavedGame read_saved_game(const std::string& path, const TileCodes& codes);

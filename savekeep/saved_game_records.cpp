@@ -2,6 +2,7 @@
 // so the two cannot drift apart. Each row names one record (or a run of them) with the
 // revision of the file that brought it; a file holds the rows up to the revision its save tag
 // declares, and a record added in a later revision is one more row with its revision.
+#include <filesystem>
 #include <functional>
 
 #include "savekeep/saved_game.h"
@@ -104,16 +105,21 @@ Field<T> texts(std::array<std::string, N> T::*lines) {
 }
 
 // The save tag: the revision of everything after it. A file that ends before it is of the
-// oldest layout; a line that is no tag of this game announces nothing.
+// oldest layout; a line that is no tag of this game announces nothing, unless the file ends in
+// the beginning of a tag, where it was cut short.
 Field<SavedGame> save_tag() {
-  return {[](LineWriter& w, const SavedGame&) { w.print("T2SP" + std::to_string(SAVE_REVISION)); },
+  static const std::string stem = "T2SP";
+  return {[](LineWriter& w, const SavedGame&) { w.print(stem + std::to_string(SAVE_REVISION)); },
           [](SaveReader& r, SavedGame& s) {
             s.revision = 0;
             if (r.eof()) return;
             const std::string tag = r.text();
             for (int rev = 1; rev <= SAVE_REVISION; ++rev) {
-              if (tag == "T2SP" + std::to_string(rev)) s.revision = rev;
+              if (tag == stem + std::to_string(rev)) s.revision = rev;
             }
+            if (r.eof() && !tag.empty() && tag.size() <= stem.size() &&
+                stem.compare(0, tag.size(), tag) == 0)
+              throw SaveFileError("the file ends inside its save tag");
           }};
 }
 
@@ -195,9 +201,13 @@ const std::vector<Record>& records() {
   return table;
 }
 
+bool inside(const Num& v, std::int64_t low, std::int64_t high) {
+  return v >= low && v <= high;
+}
+
 // What the game could not hold although every record was read.
-void check(const SavedGame& s) {
-  const auto inside = [](const Num& v, int low, int high) { return v >= low && v <= high; };
+void check(const SavedGame& s, const TileCodes& codes) {
+  for (const SavedLand& land : s.lands) check_land(land, codes);
   const auto lands = static_cast<std::int64_t>(s.lands.size());
   if (lands > 0 && !(s.selected >= 1 && s.selected <= lands && inside(s.selecteda, 1, 10) &&
                      inside(s.selectedb, 1, 10) && inside(s.selectedc, 1, 2)))
@@ -221,6 +231,16 @@ void read_land(SaveReader& r, SavedLand& land) {
   read_row(r, land_record(), land);
 }
 
+void check_land(const SavedLand& land, const TileCodes& codes) {
+  if (!inside(land.owner, 0, MAX_PLAYERS)) throw SaveFileError("a land's owner is no player");
+  for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 10; ++y) {
+      if (!codes.surface(land.tile[x][y]) || !codes.underground(land.dirt[x][y]))
+        throw SaveFileError("a cell code that no tile row knows");
+    }
+  }
+}
+
 std::string write_saved_game(const SavedGame& game) {
   LineWriter w;
   // A land takes about 1,300 bytes; items and task slots about 25 each.
@@ -229,12 +249,14 @@ std::string write_saved_game(const SavedGame& game) {
   return w.bytes();
 }
 
-SavedGame read_saved_game(const std::string& path) {
+SavedGame read_saved_game(const std::string& path, const TileCodes& codes) {
+  if (std::filesystem::file_size(path) > MAX_SAVE_BYTES)
+    throw SaveFileError("the file is larger than any saved game");
   SaveReader r(path);
   SavedGame game;
   for (const Record& rec : records()) {
     if (rec.since <= game.revision) rec.field.read(r, game);
   }
-  check(game);
+  check(game, codes);
   return game;
 }

@@ -295,6 +295,32 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithNothingChanged) {
       {"gold too large", [](auto& l) { l[3] = "1e999"; }},
       {"gold past any whole number", [](auto& l) { l[3] = " 99999999999999999999 "; }},
       {"a rival record", [](auto& l) { l.end()[-2] = " 1 "; }},
+      // Player numbers outside the player tables, which hold players 0 to 15.
+      {"sixteen players",
+       [](auto& l) {
+         l[1] = " 16 ";
+         for (int p = 3; p <= 16; ++p) l.insert(l.begin() + 2 * p, {"Rival", " 0 "});
+       }},
+      {"a land of player 16", [&](auto& l) { l[land1 + 1] = " 16 "; }},
+      {"a land of player -1", [&](auto& l) { l[land1 + 1] = "-1 "; }},
+      // Cell codes that no row of the tile tables knows.
+      {"surface code 25", [&](auto& l) { l[land1 + 4] = " 25 "; }},
+      {"surface code 1e+300", [&](auto& l) { l[land1 + 4] = " 1e+300 "; }},
+      {"underground code -19", [&](auto& l) { l[land1 + 5] = "-19 "; }},
+      // Lines that hold no number where a number stands.
+      {"gold in words", [](auto& l) { l[3] = "plenty"; }},
+      {"a land count in words", [&](auto& l) { l[lands_count] = "two"; }},
+      {"an empty number line", [&](auto& l) { l[growthtick] = ""; }},
+      {"gold of inf", [](auto& l) { l[3] = " inf "; }},
+      {"a tile code of nan", [&](auto& l) { l[land1 + 4] = "nan"; }},
+      {"a text file", [](auto& l) { l.assign(3000, "It was a dark and stormy night."); }},
+      {"a UTF-16 copy",
+       [](auto& l) {
+         std::string wide = "\xFF\xFE";
+         for (char c : join_lines(l)) wide += {c, '\0'};
+         l = {wide};
+       }},
+      {"cut inside the tag line", [&](auto& l) { l.resize(tag + 1), l[tag] = "T2S"; }},
   };
   g->cycletype = 13;
   g->cyclechoice = 2;

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "retrokit/text.h"
 #include "savekeep/atomic_file.h"
+#include "savekeep/game_image.h"
 #include "savekeep/save_names.h"
 #include "savekeep/saved_game.h"
 
@@ -54,7 +55,7 @@ void IOMixin::loadgame(const std::string& tempm) {
   }
   SavedGame saved;
   try {
-    saved = read_saved_game(path.string());
+    saved = read_saved_game(path.string(), known_tile_codes());
   } catch (const std::exception&) {
     g.sayit("Error loading game.");
     return;
