@@ -32,6 +32,8 @@ class SaveReader {
       : in_(path), rules_(rules) {}
 
   bool eof() const { return in_.eof(); }
+  // The bytes not yet read: a bound on the records still to come, as each takes one at least.
+  std::size_t bytes_left() const { return in_.size() - in_.pos(); }
   // The next field read as a number and rounded down (a line "12.5" gives 12, "-3.5" -4).
   retrokit::Num num();
   // A number line read past, whatever it holds.
