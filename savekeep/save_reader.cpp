@@ -11,7 +11,7 @@
 namespace {
 
 // val of a field as the file stores it, without val's general scan for the fields nearly
-// every number line holds, between blanks: a whole number of up to 18 digits, which val reads
+// every number line holds, between blanks: a whole number of up to 15 digits, which val reads
 // as that whole number, or one with a decimal point, which val reads as the nearest real. An
 // optional minus sign goes before either; a blank field is 0. Anything else (letters,
 // exponents, bytes of Windows-1252 beyond ASCII) takes val's own way.
@@ -26,7 +26,7 @@ retrokit::Num number_of(std::string_view field) {
   if (minus) ++p;
   const char* const digits = p;
   std::int64_t whole = 0;
-  while (p < end && *p >= '0' && *p <= '9' && p - digits < 18) whole = whole * 10 + (*p++ - '0');
+  while (p < end && *p >= '0' && *p <= '9' && p - digits < 15) whole = whole * 10 + (*p++ - '0');
   if (p > digits) {
     if (p == end) return minus ? -whole : whole;
     if (*p == '.') {
