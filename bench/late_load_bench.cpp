@@ -1,9 +1,9 @@
 // Loading a late game in a freshly started program, as the player meets it after choosing the
 // saved game in the chooser: each run is a fresh process (nothing warm but the disk cache)
-// running the real App after form_load, with espeak-ng's voice into the SDL audio sink, its
-// 1920 by 1000 canvas and the state tables. Each run reports three figures: the load itself
-// (read, checked, the game taken over, land names and item index ready), the peak resident
-// memory of the whole process up to the end of the load, and the first tick after it, in
+// running the real App after form_load and the spoken welcome, with espeak-ng's voice into the
+// SDL audio sink, its 1920 by 1000 canvas and the state tables. Each run reports three figures: the
+// load itself (read, checked, the game taken over, land names and item index ready), the peak
+// resident memory of the whole process up to the end of the load, and the first tick after it, in
 // which every rival thinks, without its drawing (graphics off: the task panel is the board's).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -81,14 +81,24 @@ int one_load(const std::string& folder, const std::string& name, int report_fd) 
     return std::make_unique<SpeechEngine>(std::move(voice), nullptr);
   };
   App app(std::move(services));
-  SDL_SetWindowSize(app.window(), 1920, 1000);
   Game& g = app.game();
   // The tick waits until the load is done, so neither figure holds the other.
   g.timer1_enabled = false;
+  SDL_SetWindowSize(app.window(), 1920, 1000);
+  app.run_pass();
   g.form_load();
+  // The player ends the intro at once and hears the welcome, as before any load.
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&key);
+  g.form_activate();
   app.run_pass();
 
   LoadRun run{};
+  // The peak counts from here: what start-up held for a moment and let go is not the load's.
+  std::ofstream("/proc/self/clear_refs") << "5";
   const double faults = page_faults();
   const auto start = BenchClock::now();
   g.loadgame(name);

@@ -67,44 +67,35 @@ std::string KoFileReader::input_str() {
   return cp1252_decode(field_bytes());
 }
 
-void KoFileReader::skip_blanks() {
-  while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
-}
-
 std::string_view KoFileReader::field_bytes() {
-  skip_blanks();
-  if (eof()) return {};
+  // One pass over the field and its delimiter: a saved game is a hundred thousand of them.
   const char* const all = bytes_.data();
   const char* const stop = all + bytes_.size();
-  if (all[pos_] == '"') {
+  const char* p = all + pos_;
+  while (p < stop && (*p == ' ' || *p == '\t')) ++p;
+  const char* b = p;
+  const char* e = p;
+  if (p < stop && *p == '"') {
     // No escape: the next double quote always closes the field.
-    const std::size_t start = pos_ + 1;
-    const std::size_t close = std::min(bytes_.find('"', start), bytes_.size());
-    pos_ = close < bytes_.size() ? close + 1 : close;
-    skip_delimiter();
-    return std::string_view(all + start, close - start);
+    b = p + 1;
+    e = b;
+    while (e < stop && *e != '"') ++e;
+    p = e < stop ? e + 1 : e;
+  } else {
+    while (p < stop && *p != ',' && *p != '\r' && *p != '\n') ++p;
+    e = p;
+    while (b < e && is_field_space(static_cast<unsigned char>(*b))) ++b;
+    while (e > b && is_field_space(static_cast<unsigned char>(e[-1]))) --e;
   }
-  const char* end = all + pos_;
-  while (end < stop && *end != ',' && *end != '\r' && *end != '\n') ++end;
-  const char* b = all + pos_;
-  const char* e = end;
-  while (b < e && is_field_space(static_cast<unsigned char>(*b))) ++b;
-  while (e > b && is_field_space(static_cast<unsigned char>(e[-1]))) --e;
-  pos_ = static_cast<std::size_t>(end - all);
-  skip_delimiter();
+  while (p < stop && (*p == ' ' || *p == '\t')) ++p;
+  if (p < stop && (*p == ',' || *p == '\n')) {
+    ++p;
+  } else if (p < stop && *p == '\r') {
+    ++p;
+    if (p < stop && *p == '\n') ++p;
+  }
+  pos_ = static_cast<std::size_t>(p - all);
   return std::string_view(b, static_cast<std::size_t>(e - b));
-}
-
-void KoFileReader::skip_delimiter() {
-  skip_blanks();
-  if (eof()) return;
-  const char c = bytes_[pos_];
-  if (c == ',' || c == '\n') {
-    ++pos_;
-  } else if (c == '\r') {
-    ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-  }
 }
 
 }  // namespace retrokit

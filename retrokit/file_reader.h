@@ -35,9 +35,6 @@ class KoFileReader {
   std::size_t size() const { return bytes_.size(); }
 
  private:
-  void skip_delimiter();
-  void skip_blanks();
-
   std::string bytes_;  // the file as stored; decoded as each line or field is handed out
   std::size_t pos_ = 0;
 };
