@@ -19,11 +19,11 @@
 
 #include "bench/headless_app.h"
 #include "bench/heard_voice.h"
+#include "bench/late_game.h"
 #include "game/testing/fake_clock.h"
 #include "game/testing/headless_game.h"
 #include "main/app.h"
 #include "rivalmind/testing/late_rival_game.h"
-#include "savekeep/testing/rich_game.h"
 
 namespace {
 
@@ -44,21 +44,6 @@ double page_faults() {
   rusage use{};
   getrusage(RUSAGE_SELF, &use);
   return static_cast<double>(use.ru_minflt + use.ru_majflt);
-}
-
-// The most the process has held resident so far.
-double peak_resident_mib() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      long kb = 0;
-      status >> kb;
-      return static_cast<double>(kb) / 1024.0;
-    }
-    status.ignore(1 << 16, '\n');
-  }
-  return 0;
 }
 
 // The child: the program started in `folder`, then the saved game `name` loaded and the next
@@ -104,7 +89,7 @@ int one_load(const std::string& folder, const std::string& name, int report_fd) 
   g.loadgame(name);
   run.load_ms = ms_between(start, BenchClock::now());
   run.load_page_faults = page_faults() - faults;
-  run.peak_mib = peak_resident_mib();
+  run.peak_mib = static_cast<double>(process_status_kb("VmHWM:")) / 1024.0;
   if (g.lastchat != "Game loaded.") return 1;
 
   g.graphics = 0;
@@ -127,16 +112,7 @@ struct SavedLateGames {
     {
       // 300 lands with 40 goods each, 900 running tasks, five rivals with ten tasks each.
       HeadlessGame g;
-      make_rich_game(*g, 300, 40, 900);
-      g->init_rivals(4);
-      for (Rival& r : g->rivals) {
-        r.tasks.resize(10);
-        for (RivalTask& t : r.tasks) {
-          t.job = 1;
-          t.plot = 1;
-          t.time = 60;
-        }
-      }
+      make_late_game(*g, 300, 40, 900);
       keep(g, "late");
     }
     {
@@ -210,10 +186,5 @@ int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], kChildFlag) == 0) {
     return one_load(argv[2], argv[3], std::atoi(argv[4]));
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return run_headless_benchmarks(argc, argv);
 }
