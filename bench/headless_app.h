@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,15 +64,33 @@ class HeadlessApp {
 
 // The main of a benchmark that opens the window shell: the dummy window and audio drivers
 // need no screen and no sound card, unless the environment names others.
-#define TW_HEADLESS_BENCHMARK_MAIN()       \
-  int main(int argc, char** argv) {        \
-    setenv("SDL_VIDEODRIVER", "dummy", 0); \
-    setenv("SDL_AUDIODRIVER", "dummy", 0); \
-    benchmark::Initialize(&argc, argv);    \
-    benchmark::RunSpecifiedBenchmarks();   \
-    benchmark::Shutdown();                 \
-    return 0;                              \
+inline int run_headless_benchmarks(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+#define TW_HEADLESS_BENCHMARK_MAIN()            \
+  int main(int argc, char** argv) {             \
+    return run_headless_benchmarks(argc, argv); \
   }
+
+// A figure in kB of the process's status (/proc/self/status), such as "VmRSS:" or "VmHWM:".
+inline long process_status_kb(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  while (status >> name) {
+    if (name == key) {
+      long kb = 0;
+      status >> kb;
+      return kb;
+    }
+    status.ignore(1 << 16, '\n');
+  }
+  return 0;
+}
 
 // Reports the median and the worst of the times (ms) as counters "<name>median_ms" and
 // "<name>worst_ms".

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/headless_app.h"
 #include "game/game.h"
 #include "game/testing/fake_clock.h"
 #include "main/app.h"
@@ -129,12 +130,4 @@ BENCHMARK(BM_GiverMapOfTheCatalogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Headless: the benchmark needs no screen.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TW_HEADLESS_BENCHMARK_MAIN()

@@ -2,25 +2,15 @@
 // the chooser's load does once: both must pass unnoticed beside a 16 ms frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/late_saved_game.h"
 #include "game/testing/headless_game.h"
-#include "savekeep/testing/rich_game.h"
 
 namespace {
 
-// A late game: lands of the player's and of a rival's, goods on every land, running tasks,
-// and the five rivals of the busiest setting with ten tasks each.
+// The late game of the benchmark's size, saved as "large".
 void make_large_game(HeadlessGame& g, benchmark::State& state) {
-  make_rich_game(*g, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+  make_late_game(*g, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  static_cast<int>(state.range(2)));
-  g->init_rivals(4);
-  for (Rival& r : g->rivals) {
-    r.tasks.resize(10);
-    for (RivalTask& t : r.tasks) {
-      t.job = 1;
-      t.plot = 1;
-      t.time = 60;
-    }
-  }
   g->savegame("large", true);
   state.SetLabel("lands, goods a land, running tasks; five rivals");
 }

@@ -67,20 +67,6 @@ void write_wav(const fs::path& path) {
   }
 }
 
-long resident_kb() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-    status.ignore(1 << 16, '\n');
-  }
-  return 0;
-}
-
 class DroppingSink : public AudioSink {
  public:
   void play(const std::int16_t*, std::size_t) override {}
@@ -145,12 +131,13 @@ struct SoundedApp {
 void BM_ResidentWithEverySoundPlayed(benchmark::State& state) {
   SoundedApp s;
   Game& g = s.app->game();
-  state.counters["resident_MB_before_sounds"] = static_cast<double>(resident_kb()) / 1024.0;
+  state.counters["resident_MB_before_sounds"] =
+      static_cast<double>(process_status_kb("VmRSS:")) / 1024.0;
   for (auto _ : state) {
     for (const std::string& sound : s.sounds) g.makesound(sound);
   }
   state.counters["sounds"] = static_cast<double>(s.sounds.size());
-  state.counters["resident_MB"] = static_cast<double>(resident_kb()) / 1024.0;
+  state.counters["resident_MB"] = static_cast<double>(process_status_kb("VmRSS:")) / 1024.0;
   state.counters["kept_MB_bound"] =
       static_cast<double>(SdlMixerOutput::KEPT_SOUND_BYTES) / (1024.0 * 1024.0);
 }

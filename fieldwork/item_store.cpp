@@ -1,5 +1,6 @@
 // The item store: one table of rows (code, amount, land) for every land, kept in code order,
 // and the pseudo-items that reach a land's or its owner's counters instead of a row.
+#include <algorithm>
 #include <cstring>
 
 #include "game/game.h"
@@ -45,6 +46,8 @@ void SimMixin::reindexitems() {
   ItemIndex& ix = _itemindex;
   ix.rows.clear();
   std::int64_t n = g.items.whole_value();
+  // Buckets for every row at once: a loaded late game's 12,000 rows would rehash a dozen times.
+  ix.rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
   for (std::int64_t r = 1; r <= n; ++r) {
     // emplace keeps the first row of a key: the one a scan from row 1 would find.
     ix.rows.emplace(_itemkey(g.itemat[r], retrokit::ucase(g.item[r])), ItemRow{r, g.item[r]});

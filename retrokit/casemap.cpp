@@ -1,5 +1,7 @@
 #include "retrokit/casemap.h"
 
+#include <algorithm>
+
 #include "retrokit/utf8.h"
 
 namespace retrokit {
@@ -104,6 +106,15 @@ void each_char(std::string_view s, F f) {
 }  // namespace
 
 std::string to_upper(std::string_view s) {
+  // Item codes and most texts are plain ASCII, where only a to z change.
+  if (std::all_of(s.begin(), s.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string out(s);
+    for (char& c : out) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+  }
   std::string out;
   out.reserve(s.size());
   each_char(s, [&](const utf8::Decoded& d, std::string_view raw) {

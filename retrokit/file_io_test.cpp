@@ -199,6 +199,16 @@ TEST_F(FileTest, ReaderUnclosedQuoteTakesTheRestOfTheFile) {
   EXPECT_THROW(KoFileReader(path("missing")), IOError);
 }
 
+// A saved game of a late game is a megabyte, far more than one block of the disk.
+TEST_F(FileTest, ReaderTakesALargeFileWhole) {
+  std::string content;
+  for (int i = 0; i < 40000; ++i) content += " " + std::to_string(i) + " \r\n";
+  KoFileReader r(with_bytes(content));
+  EXPECT_EQ(r.size(), content.size());
+  for (int i = 0; i < 40000; ++i) ASSERT_TRUE(SameNum(r.input_num(), i)) << i;
+  EXPECT_TRUE(r.eof());
+}
+
 TEST_F(FileTest, WrittenValuesReadBack) {
   {
     KoFileWriter w(path());

@@ -1,5 +1,6 @@
 #include "retrokit/file_reader.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "retrokit/cp1252.h"
@@ -18,10 +19,21 @@ bool is_field_space(unsigned char c) {
 }  // namespace
 
 KoFileReader::KoFileReader(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw IOError("cannot open " + path);
-  // In blocks rather than byte by byte: a large saved game is a few megabytes.
+  // In one read where the size is known: a large saved game is about a megabyte, and growing
+  // the text block by block would hold one and a half of it at once.
+  const std::streamoff size = in.tellg();
+  if (size > 0) {
+    bytes_.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes_.data(), size);
+    bytes_.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) throw IOError("cannot read " + path);
+  }
+  // Whatever is there beyond the size first seen (a file that grows, or one without a size).
   char block[65536];
+  in.clear();
   while (in.read(block, sizeof block) || in.gcount() > 0) {
     bytes_.append(block, static_cast<std::size_t>(in.gcount()));
   }
@@ -29,65 +41,61 @@ KoFileReader::KoFileReader(const std::string& path) {
 }
 
 std::string KoFileReader::line_input() {
-  if (eof()) return "";
-  const std::size_t start = pos_;
-  std::size_t end = pos_;
-  while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
-  if (end == bytes_.size()) {
-    pos_ = bytes_.size();
-    return cp1252_decode(std::string_view(bytes_).substr(start));
+  return cp1252_decode(line_bytes());
+}
+
+std::string_view KoFileReader::line_bytes() {
+  if (eof()) return {};
+  const char* const all = bytes_.data();
+  const char* const stop = all + bytes_.size();
+  const char* const start = all + pos_;
+  const char* end = start;
+  while (end < stop && *end != '\r' && *end != '\n') ++end;
+  pos_ = static_cast<std::size_t>(end - all);
+  if (end < stop) {
+    ++pos_;
+    if (*end == '\r' && end + 1 < stop && end[1] == '\n') ++pos_;
   }
-  pos_ = end + 1;
-  if (bytes_[end] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-  return cp1252_decode(std::string_view(bytes_).substr(start, end - start));
+  return std::string_view(start, static_cast<std::size_t>(end - start));
 }
 
 Num KoFileReader::input_num() {
-  return val(read_field());
+  return val(input_str());
 }
 
 std::string KoFileReader::input_str() {
-  return read_field();
+  return cp1252_decode(field_bytes());
 }
 
-void KoFileReader::skip_blanks() {
-  while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
-}
-
-std::string KoFileReader::read_field() {
-  skip_blanks();
-  if (eof()) return "";
-  const std::string_view all(bytes_);
-  if (bytes_[pos_] == '"') {
+std::string_view KoFileReader::field_bytes() {
+  // One pass over the field and its delimiter: a saved game is a hundred thousand of them.
+  const char* const all = bytes_.data();
+  const char* const stop = all + bytes_.size();
+  const char* p = all + pos_;
+  while (p < stop && (*p == ' ' || *p == '\t')) ++p;
+  const char* b = p;
+  const char* e = p;
+  if (p < stop && *p == '"') {
     // No escape: the next double quote always closes the field.
-    const std::size_t start = pos_ + 1;
-    std::size_t close = bytes_.find('"', start);
-    if (close == std::string::npos) close = bytes_.size();
-    pos_ = close < bytes_.size() ? close + 1 : close;
-    skip_delimiter();
-    return cp1252_decode(all.substr(start, close - start));
+    b = p + 1;
+    e = b;
+    while (e < stop && *e != '"') ++e;
+    p = e < stop ? e + 1 : e;
+  } else {
+    while (p < stop && *p != ',' && *p != '\r' && *p != '\n') ++p;
+    e = p;
+    while (b < e && is_field_space(static_cast<unsigned char>(*b))) ++b;
+    while (e > b && is_field_space(static_cast<unsigned char>(e[-1]))) --e;
   }
-  std::size_t end = pos_;
-  while (end < bytes_.size() && bytes_[end] != ',' && bytes_[end] != '\r' && bytes_[end] != '\n')
-    ++end;
-  std::size_t b = pos_, e = end;
-  while (b < e && is_field_space(static_cast<unsigned char>(bytes_[b]))) ++b;
-  while (e > b && is_field_space(static_cast<unsigned char>(bytes_[e - 1]))) --e;
-  pos_ = end;
-  skip_delimiter();
-  return cp1252_decode(all.substr(b, e - b));
-}
-
-void KoFileReader::skip_delimiter() {
-  skip_blanks();
-  if (eof()) return;
-  const char c = bytes_[pos_];
-  if (c == ',' || c == '\n') {
-    ++pos_;
-  } else if (c == '\r') {
-    ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+  while (p < stop && (*p == ' ' || *p == '\t')) ++p;
+  if (p < stop && (*p == ',' || *p == '\n')) {
+    ++p;
+  } else if (p < stop && *p == '\r') {
+    ++p;
+    if (p < stop && *p == '\n') ++p;
   }
+  pos_ = static_cast<std::size_t>(p - all);
+  return std::string_view(b, static_cast<std::size_t>(e - b));
 }
 
 }  // namespace retrokit

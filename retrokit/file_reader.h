@@ -5,6 +5,7 @@
 // file cut short loads with empty texts and zeros.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "retrokit/num.h"
 
@@ -24,16 +25,16 @@ class KoFileReader {
   // The next field: up to a comma or line end with white space trimmed, or everything
   // between two double quotes, unchanged.
   std::string input_str();
+  // line_input and input_str as the file stores them, not yet decoded from Windows-1252, for
+  // readers that take most lines as plain ASCII without a copy. Valid while the reader lives.
+  std::string_view line_bytes();
+  std::string_view field_bytes();
 
   // The position of the next byte to read; it only moves forward.
   std::size_t pos() const { return pos_; }
   std::size_t size() const { return bytes_.size(); }
 
  private:
-  std::string read_field();
-  void skip_delimiter();
-  void skip_blanks();
-
   std::string bytes_;  // the file as stored; decoded as each line or field is handed out
   std::size_t pos_ = 0;
 };

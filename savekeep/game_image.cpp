@@ -184,4 +184,7 @@ void IOMixin::_take_saved_game(const SavedGame& s) {
   g.reindexitems();
   // Listings are not saved, and a rival's listing names a land that may now be someone else's.
   g.clear_rival_sales();
+  // The rivals' first turn plans from the giver map, read from the job texts once a run: read
+  // now, while the player waits for the load, rather than inside the first tick after it.
+  if (!g.rivals.empty()) g._givers();
 }

@@ -3,28 +3,45 @@
 #include "savekeep/save_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "retrokit/cp1252.h"
+#include "retrokit/decimal.h"
 #include "retrokit/numbers.h"
 
 namespace {
 
-// val of a field, without val's general scan for the field nearly every number line holds: an
-// optional minus sign and up to 18 digits between blanks, which val reads as that whole number.
-// None when val's scan finds no number in the field.
-std::optional<retrokit::Num> number_of(const std::string& field) {
-  std::size_t b = field.find_first_not_of(' ');
-  const std::size_t e = field.find_last_not_of(' ') + 1;
-  if (b != std::string::npos && e - b <= 19) {
-    std::int64_t n = 0;
-    const auto [end, error] = std::from_chars(field.data() + b, field.data() + e, n);
-    const bool plain =
-        field[b] != '+' && (field[b] != '-' || e - b > 1) && e - b - (field[b] == '-') <= 18;
-    if (error == std::errc() && end == field.data() + e && plain) return n;
+// val of a field as the file stores it, without val's general scan for the fields nearly
+// every number line holds, between blanks: a whole number of up to 15 digits, which val reads
+// as that whole number, or one with a decimal point, which val reads as the nearest real. An
+// optional minus sign goes before either. Anything else (a blank field, letters, exponents,
+// bytes of Windows-1252 beyond ASCII) takes val's own way. None when val's scan finds no
+// number in the field.
+std::optional<retrokit::Num> number_of(std::string_view field) {
+  const char* p = field.data();
+  const char* end = p + field.size();
+  while (p < end && *p == ' ') ++p;
+  while (end > p && end[-1] == ' ') --end;
+  if (p != end) {
+    const char* const number = p;
+    const bool minus = *p == '-';
+    if (minus) ++p;
+    const char* const digits = p;
+    std::int64_t whole = 0;
+    while (p < end && *p >= '0' && *p <= '9' && p - digits < 15) whole = whole * 10 + (*p++ - '0');
+    if (p > digits) {
+      if (p == end) return retrokit::Num(minus ? -whole : whole);
+      if (*p == '.') {
+        const char* fraction = ++p;
+        while (p < end && *p >= '0' && *p <= '9') ++p;
+        if (p == end && p > fraction)
+          return retrokit::parse_decimal(
+              std::string_view(number, static_cast<std::size_t>(end - number)));
+      }
+    }
   }
-  return retrokit::val_number(field);
+  return retrokit::val_number(retrokit::cp1252_decode(field));
 }
 
 }  // namespace
@@ -34,7 +51,7 @@ void SaveReader::need_more() const {
     throw SaveFileError("the file ends before its last record");
 }
 
-retrokit::Num SaveReader::number(const std::string& field) const {
+retrokit::Num SaveReader::number(std::string_view field) const {
   if (const std::optional<retrokit::Num> n = number_of(field)) return *n;
   if (rules_.refuse_non_numbers) throw SaveFileError("a number line holds no number");
   return 0;
@@ -42,7 +59,8 @@ retrokit::Num SaveReader::number(const std::string& field) const {
 
 retrokit::Num SaveReader::num() {
   need_more();
-  return retrokit::vint(number(in_.input_str()));
+  const retrokit::Num n = number(in_.field_bytes());
+  return n.is_whole() ? n : retrokit::vint(n);
 }
 
 void SaveReader::skip_num() {
@@ -59,11 +77,16 @@ retrokit::Num SaveReader::tile() {
   need_more();
   retrokit::Num code;
   if (rules_.tile_is_line) {
-    std::string line = in_.line_input();
-    std::replace(line.begin(), line.end(), ',', '.');
-    code = number(line);
+    const std::string_view line = in_.line_bytes();
+    if (line.find(',') == std::string_view::npos) {
+      code = number(line);
+    } else {
+      std::string pointed(line);
+      std::replace(pointed.begin(), pointed.end(), ',', '.');
+      code = number(pointed);
+    }
   } else {
-    code = number(in_.input_str());
+    code = number(in_.field_bytes());
   }
   if (!std::isfinite(code.dbl())) throw SaveFileError("a tile code is not a finite number");
   return code;

@@ -6,6 +6,7 @@
 // dump's records are taken the same way, under its own rules.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "retrokit/errors.h"
 #include "retrokit/file_reader.h"
@@ -35,6 +36,8 @@ class SaveReader {
       : in_(path), rules_(rules) {}
 
   bool eof() const { return in_.eof(); }
+  // The bytes not yet read: a bound on the records still to come, as each takes one at least.
+  std::size_t bytes_left() const { return in_.size() - in_.pos(); }
   // The next field read as a number and rounded down (a line "12.5" gives 12, "-3.5" -4).
   retrokit::Num num();
   // A number line read past, whatever it holds.
@@ -49,7 +52,7 @@ class SaveReader {
 
  private:
   void need_more() const;
-  retrokit::Num number(const std::string& field) const;
+  retrokit::Num number(std::string_view field) const;
   retrokit::KoFileReader in_;
   ReadRules rules_;
 };

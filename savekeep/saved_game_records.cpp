@@ -2,6 +2,7 @@
 // so the two cannot drift apart. Each row names one record (or a run of them) with the
 // revision of the file that brought it; a file holds the rows up to the revision its save tag
 // declares, and a record added in a later revision is one more row with its revision.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -73,13 +74,13 @@ Field<T> counted(std::vector<Row> T::*rows, std::int64_t most, Fields<Row> field
           },
           [=](SaveReader& r, T& s) {
             const std::int64_t n = r.count(most);
-            (s.*rows).clear();
-            // Row by row, so a file that claims many rows and ends early costs little.
-            for (std::int64_t i = 0; i < n; ++i) {
-              Row row;
-              read_row(r, fields, row);
-              (s.*rows).push_back(std::move(row));
-            }
+            std::vector<Row>& read = s.*rows;
+            read.clear();
+            // Room for every row at once (a late game's rows would otherwise be held twice
+            // while the table grows), but no more than the rest of the file can hold: a file
+            // that claims many rows and ends early costs little.
+            read.reserve(std::min(static_cast<std::size_t>(n), r.bytes_left() / fields.size()));
+            for (std::int64_t i = 0; i < n; ++i) read_row(r, fields, read.emplace_back());
           }};
 }
 
