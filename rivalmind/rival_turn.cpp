@@ -86,6 +86,8 @@ void AIMixin::_ai_tick_one(Rival& r) {
       _ai_buy_food_emergency(r, land);
     }
   }
+  // A land left without the energy for any job, food jobs included, is fed whatever the
+  // rival's spare coins.
   for (const Num& land : lands) {
     if (g.energy[land] <= 0) _ai_buy_food_emergency(r, land);
   }

@@ -74,6 +74,33 @@ TEST_F(RivalTurn, HungryLandsGetFoodBoughtTwiceWhenTheyHaveNoEnergyLeft) {
   }
 }
 
+// A land at its last unit of energy, with no food and too few coins to buy any, is not left
+// for good: it spends that unit on food, eats it, and works again.
+TEST_F(RivalTurn, ALandTooPoorToBuyFoodWorksForItWithItsLastEnergy) {
+  catalogue({
+      {"Cut sticks", "", "[STICKx3]"},
+      {"Pick berries", "[TIMEx0.05]", "[APPLEx3]"},
+  });
+  rival().preset = "regular";
+  rival().seed = seed_for("regular", false);
+  g->energy[home] = 1;
+  g->gold[2] = 299;
+  g->ai_tick();
+  ASSERT_EQ(rival().tasks.size(), 1u);
+  EXPECT_EQ(g->job[rival().tasks[0].job], "Pick berries");
+  EXPECT_EQ(g->energy[home], 0);
+  EXPECT_EQ(g->gold[2], 299);
+
+  for (int tick = 0; tick < 3; ++tick) g->ai_tick();
+  EXPECT_EQ(held("APPLE"), 3);
+  rival().think = 1;
+  rival().seed = seed_for("regular", false);
+  g->ai_tick();
+  EXPECT_EQ(held("APPLE"), 0);
+  EXPECT_GE(g->energy[home], 12);  // no longer starving
+  EXPECT_FALSE(rival().tasks.empty());
+}
+
 TEST_F(RivalTurn, NewTasksStartRoleByRoleWithinTheQuotasAndTheWorkers) {
   catalogue({
       {"Cut sticks", "", "[STICKx3]"},
