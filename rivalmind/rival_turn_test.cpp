@@ -89,7 +89,8 @@ TEST_F(RivalTurn, ALandTooPoorToBuyFoodWorksForItWithItsLastEnergy) {
   ASSERT_EQ(rival().tasks.size(), 1u);
   EXPECT_EQ(g->job[rival().tasks[0].job], "Pick berries");
   EXPECT_EQ(g->energy[home], 0);
-  EXPECT_EQ(g->gold[2], 299);
+  EXPECT_EQ(g->gold[2], 0);  // its coins went for a unit of food
+  EXPECT_EQ(held("MUSHROOM"), 1);
 
   for (int tick = 0; tick < 3; ++tick) g->ai_tick();
   EXPECT_EQ(held("APPLE"), 3);
@@ -99,6 +100,31 @@ TEST_F(RivalTurn, ALandTooPoorToBuyFoodWorksForItWithItsLastEnergy) {
   EXPECT_EQ(held("APPLE"), 0);
   EXPECT_GE(g->energy[home], 12);  // no longer starving
   EXPECT_FALSE(rival().tasks.empty());
+}
+
+// A starving land with no food, whose rival cannot pay for a unit, gets one a turn for the
+// coins that are left, and never more than the rival holds.
+TEST_F(RivalTurn, AStarvingLandTooPoorToBuyFoodGetsOneUnitForTheCoinsLeft) {
+  const struct {
+    int energy, gold, held, mushrooms, gold_left;
+  } cases[] = {
+      {5, 120, 0, 1, 0},   {0, 0, 0, 1, 0},
+      {11, 299, 0, 1, 0},  {12, 120, 0, 0, 120},  // not starving
+      {5, 120, 2, 0, 120},  // food in store: eaten, and the land no longer starves
+      {5, 300, 0, 0, 300},  // a rival that can pay buys in its job choice
+  };
+  rival().preset = "regular";
+  g->pop[home] = 0;  // no workers: no task is chosen
+  for (const auto& c : cases) {
+    rival().seed = seed_for("regular", false);
+    rival().think = 0;
+    g->energy[home] = c.energy;
+    g->gold[2] = c.gold;
+    hold("MUSHROOM", c.held);
+    g->ai_tick();
+    EXPECT_EQ(held("MUSHROOM"), c.mushrooms) << c.energy << " energy, " << c.gold << " coins";
+    EXPECT_EQ(g->gold[2], c.gold_left) << c.energy << " energy, " << c.gold << " coins";
+  }
 }
 
 TEST_F(RivalTurn, NewTasksStartRoleByRoleWithinTheQuotasAndTheWorkers) {
