@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/testing/headless_game.h"
+#include "rivalmind/testing/season_start.h"
 #include "rivalmind/testing/stuck_watch.h"
 
 namespace {
@@ -58,13 +59,7 @@ double hours(double ticks) {
 // Plays one season; returns its longest stuck spell in ticks.
 std::int64_t play_season(const Options& o, int seed) {
   HeadlessGame g;
-  g->enablesapi = 0;
-  g->randomize(static_cast<double>(seed));
-  g->jobslist();
-  g->startusout();
-  g->init_rivals(o.mode);
-  std::int64_t rival_seed = seed * 1000;
-  for (Rival& r : g->rivals) r.seed = ++rival_seed * 7919 % 1000000000;
+  rivalwatch::begin_season(*g, o.mode, seed);
 
   rivalwatch::StuckWatch watch;
   std::vector<Tally> before(g->rivals.size());

@@ -12,6 +12,7 @@
 #include "game/testing/headless_game.h"
 #include "rivalmind/task_checks.h"
 #include "rivalmind/testing/late_rival_game.h"
+#include "rivalmind/testing/season_start.h"
 #include "rivalmind/testing/stuck_watch.h"
 
 namespace {
@@ -76,12 +77,9 @@ TEST(RivalSoak, FiveRivalsWorkLongGamesWithoutAnErrorAndKeepEveryRule) {
     if (game.start == std::string("late")) {
       latetest::make_late_rival_game(*g);
     } else {
-      g->enablesapi = 0;
-      g->jobslist();
-      g->startusout();
-      g->init_rivals(4);
-      std::int64_t seed = 1;
-      for (Rival& r : g->rivals) r.seed = seed++ * 7919;
+      // The first season of the busiest mode in the season report, in which a rival once
+      // starved with too few coins for food and stopped within four hours.
+      rivalwatch::begin_season(*g, 4, 1);
     }
     std::vector<Num> finished_before;
     for (const Rival& r : g->rivals) finished_before.push_back(r.finished);
