@@ -57,10 +57,19 @@ TEST_F(RivalTurn, ALostTurnDoesNothingButWaitForTheNext) {
   EXPECT_EQ(rival().solo, 0);
 }
 
-TEST_F(RivalTurn, HungryLandsGetFoodBoughtTwiceWhenTheyHaveNoEnergyLeft) {
+// Hungry lands get food bought, twice when they have no energy left; a starving land with no
+// food, whose rival cannot pay for a unit, gets one a turn for the coins that are left, and
+// never more than the rival holds.
+TEST_F(RivalTurn, HungryLandsGetFoodBoughtAndAStarvingOneAUnitForTheCoinsLeft) {
   const struct {
-    int energy, gold, mushrooms;
-  } cases[] = {{29, 601, 2}, {29, 600, 0}, {30, 5000, 0}, {0, 300, 1}, {0, 3000, 10}};
+    int energy, gold, held, mushrooms, gold_left;
+  } cases[] = {
+      {29, 601, 0, 2, 1},  {29, 600, 0, 0, 600}, {30, 5000, 0, 0, 5000},
+      {0, 300, 0, 1, 0},   {0, 3000, 0, 10, 0},  {5, 120, 0, 1, 0},
+      {0, 0, 0, 1, 0},     {11, 299, 0, 1, 0},   {12, 120, 0, 0, 120},  // not starving
+      {5, 120, 2, 0, 120},  // food in store: eaten, and the land no longer starves
+      {5, 300, 0, 0, 300},  // a rival that can pay buys in its job choice
+  };
   rival().preset = "regular";
   g->pop[home] = 0;  // no workers: no task is chosen, so nothing else buys food
   for (const auto& c : cases) {
@@ -68,9 +77,10 @@ TEST_F(RivalTurn, HungryLandsGetFoodBoughtTwiceWhenTheyHaveNoEnergyLeft) {
     rival().think = 0;
     g->energy[home] = c.energy;
     g->gold[2] = c.gold;
-    hold("MUSHROOM", 0);
+    hold("MUSHROOM", c.held);
     g->ai_tick();
     EXPECT_EQ(held("MUSHROOM"), c.mushrooms) << c.energy << " energy, " << c.gold << " coins";
+    EXPECT_EQ(g->gold[2], c.gold_left) << c.energy << " energy, " << c.gold << " coins";
   }
 }
 
@@ -100,31 +110,6 @@ TEST_F(RivalTurn, ALandTooPoorToBuyFoodWorksForItWithItsLastEnergy) {
   EXPECT_EQ(held("APPLE"), 0);
   EXPECT_GE(g->energy[home], 12);  // no longer starving
   EXPECT_FALSE(rival().tasks.empty());
-}
-
-// A starving land with no food, whose rival cannot pay for a unit, gets one a turn for the
-// coins that are left, and never more than the rival holds.
-TEST_F(RivalTurn, AStarvingLandTooPoorToBuyFoodGetsOneUnitForTheCoinsLeft) {
-  const struct {
-    int energy, gold, held, mushrooms, gold_left;
-  } cases[] = {
-      {5, 120, 0, 1, 0},   {0, 0, 0, 1, 0},
-      {11, 299, 0, 1, 0},  {12, 120, 0, 0, 120},  // not starving
-      {5, 120, 2, 0, 120},  // food in store: eaten, and the land no longer starves
-      {5, 300, 0, 0, 300},  // a rival that can pay buys in its job choice
-  };
-  rival().preset = "regular";
-  g->pop[home] = 0;  // no workers: no task is chosen
-  for (const auto& c : cases) {
-    rival().seed = seed_for("regular", false);
-    rival().think = 0;
-    g->energy[home] = c.energy;
-    g->gold[2] = c.gold;
-    hold("MUSHROOM", c.held);
-    g->ai_tick();
-    EXPECT_EQ(held("MUSHROOM"), c.mushrooms) << c.energy << " energy, " << c.gold << " coins";
-    EXPECT_EQ(g->gold[2], c.gold_left) << c.energy << " energy, " << c.gold << " coins";
-  }
 }
 
 TEST_F(RivalTurn, NewTasksStartRoleByRoleWithinTheQuotasAndTheWorkers) {
