@@ -1,5 +1,6 @@
-// Two small rules of a rival's turn: buying cheap food for a land that runs short of energy,
-// and the number of tasks the rival keeps running, halved while its first land is hungry.
+// Small rules of a rival's turn: buying cheap food for a land that runs short of energy, a
+// unit for the last coins of a starving land that cannot pay for one, and the number of tasks
+// the rival keeps running, halved while its first land is hungry.
 #include <array>
 
 #include "game/game.h"
