@@ -120,6 +120,7 @@ class AIMixin {
   ReservedItems _ai_project_needs(const Rival& r, const Num& plot);
   // Buys up to 5 units of cheap food into the land's store while its energy is below 60.
   void _ai_buy_food_emergency(Rival& r, const Num& plot);
+  void _ai_buy_last_food(Rival& r, const Num& plot);
   // How many tasks the rival wants running: fewer while the land is short of energy.
   Num _ai_busy_target(const Rival& r, const Num& plot, const RivalPreset& p) const;
   // A list of goals for the land weighing its food, fields, energy and the rival's means.

@@ -13,8 +13,9 @@ namespace {
 using retrokit::Num;
 using rivaljobs::CellCondition;
 
-// A food job may start on a land down to its last unit of energy; any other job keeps 3.
-constexpr int kEnergyKeptByFood = 1;
+// A food job may use a land's last unit of energy, as the player's jobs may, so a land too
+// poor to buy food can still work for it; any other job keeps 3.
+constexpr int kEnergyKeptByFood = 0;
 constexpr int kEnergyKept = 3;
 
 bool matches(const Num& code, const CellCondition& condition) {

@@ -26,7 +26,8 @@ TEST_F(RivalFeasibility, EnergyTestsAndGoodsDecideWhetherAJobCanStart) {
       {"", 100, true, true},
       {"", 2, false, true},
       {"", 4, true, true},
-      {"", 1, false, false},
+      {"", 1, false, true},  // a food job may use the land's last unit of energy
+      {"", 0, false, false},
       {"[ENERGYx10]", 12, false, false},
       {"[ENERGYx10]", 13, true, true},
       {"[ENERGY][TIMEx2][STAGE=6]", 100, true, true},
@@ -174,6 +175,11 @@ TEST(RivalCellMatch, CodesCompareToOneDecimalPlace) {
       // The code is nudged up by 0.0001 first, so a code halfway between tenths goes up.
       {0.25, "0.3", true},
       {0.25, "0.2", false},
+      // A number of the list is not nudged: a half goes to the even tenth.
+      {10.2, "10.25", true},
+      {10.3, "10.25", false},
+      {10.4, "10.35", false},
+      {10.3, "10.35", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AIMixin::_ai_cell_match(c.value, c.codes), c.matches)

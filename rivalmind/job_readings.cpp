@@ -99,17 +99,20 @@ ItemGroup read_item_group(const std::string& group) {
   return item;
 }
 
-double rounded_tenth(double code) {
-  const double shifted = code + 0.0001;
-  const double tenths = shifted * 10.0;
+double nearest_tenth(double value) {
+  const double tenths = value * 10.0;
   // Away from a half the product's own rounding cannot change the nearest tenth, and k / 10
-  // is the double nearest that tenth. Near a half, and for huge codes, the exact decimal
+  // is the double nearest that tenth. Near a half, and for huge values, the exact decimal
   // rounding decides.
   if (std::isfinite(tenths) && std::fabs(tenths) < 1e15) {
     const double below = std::floor(tenths);
     if (std::fabs(tenths - below - 0.5) > 1e-6) return std::nearbyint(tenths) / 10.0;
   }
-  return retrokit::vround(Num(shifted), 1).dbl();
+  return retrokit::vround(Num(value), 1).dbl();
+}
+
+double rounded_tenth(double code) {
+  return nearest_tenth(code + 0.0001);
 }
 
 std::optional<double> code_part_number(const std::string& part) {
@@ -140,7 +143,7 @@ CellCondition read_cell_condition(const std::string& codes) {
   condition.parts = split_at_slashes(codes);
   for (const std::string& part : condition.parts) {
     if (const auto number = code_part_number(part)) {
-      condition.rounded.push_back(rounded_tenth(*number));
+      condition.rounded.push_back(nearest_tenth(*number));
     }
   }
   return condition;

@@ -63,7 +63,10 @@ struct Requirements {
 // The seed codes whose last units a rival keeps, in the order they are looked at.
 extern const std::vector<std::string> SEED_CODES;
 
-// A cell code, or a part of a code list, as the rivals compare them: to one decimal place.
+// A number to one decimal place, a half to the even tenth: how a part of a code list reads.
+double nearest_tenth(double value);
+// A cell's code as the rivals compare it: nudged up by 0.0001 first, so a code held a hair
+// below its tenth still reads as that tenth.
 double rounded_tenth(double code);
 // The number a part of a code list holds, when it is one (a decimal number with an optional
 // sign, point and exponent, blanks around it allowed); none for anything else.

@@ -21,6 +21,7 @@ const std::array<const char*, 4> kBasicStock = {"STRAW", "STICK", "ROCK", "TWINE
 constexpr int kStockLevel = 6;
 const char* const kTilling = "Till the ground";
 const char* const kPlanting = "Plant ";
+const char* const kHarvesting = "Harvest ";
 const char* const kMineEntrance = "T=5";
 
 std::optional<RivalPlan> plan_of(const std::optional<ChaseAnswer>& answer) {
@@ -95,6 +96,13 @@ std::optional<RivalPlan> AIMixin::_ai_plan(Rival& r, const Num& plot, const Riva
       const std::int64_t till = _ai_first_row_named(kTilling);
       if (till == 0) return std::nullopt;
       return plan_of(_ai_job_or_deps(r, plot, till, depth, seen));
+    }
+    // Fields enough: a ripe crop bears nothing more until it is harvested, and the harvest
+    // gives the seed to sow again. Without it a fed land with every field ripe has no work.
+    const std::int64_t jobs = g.jobs.whole_value();
+    for (std::int64_t j = 1; j <= jobs; ++j) {
+      if (g.job[j].rfind(kHarvesting, 0) != 0) continue;
+      if (auto answer = _ai_job_or_deps(r, plot, j, depth, seen)) return answer->plan;
     }
     return std::nullopt;
   }

@@ -85,6 +85,27 @@ TEST_F(RivalPlanner, FarmingPlantsASeedInStockElseBuysOneAndTillsWhileFieldsAreF
   EXPECT_EQ(plan(RivalGoal::farm(3)), "Till the ground at 1,2");
 }
 
+// A fed land with its fields all ripe would otherwise have no work for hours.
+TEST_F(RivalPlanner, WithFieldsEnoughARipeCropIsHarvested) {
+  catalogue({
+      {"Till the ground", "[T=0][S.HOE]", "[T=6]"},
+      {"Harvest corn", "[T=21.3][BASKET]", "[T=0][CORNx5]"},
+      {"Make basket", "[STRAW]", "[BASKET]"},
+  });
+  hold("S.HOE", 1);
+  g->tile[home][5][5] = 21.3;
+  g->tile[home][6][6] = 21.2;
+  // Fields too few: tilling comes first.
+  EXPECT_EQ(plan(RivalGoal::farm(3)), "Till the ground at 1,1");
+  EXPECT_EQ(plan(RivalGoal::farm(2)), "nothing");  // no basket, no straw for one
+  hold("STRAW", 1);
+  EXPECT_EQ(plan(RivalGoal::farm(2)), "Make basket at 0,0");
+  hold("BASKET", 1);
+  EXPECT_EQ(plan(RivalGoal::farm(2)), "Harvest corn at 5,5");
+  g->tile[home][5][5] = 21.2;  // growing, not ripe
+  EXPECT_EQ(plan(RivalGoal::farm(2)), "nothing");
+}
+
 TEST_F(RivalPlanner, StockItemTileAndJobGoals) {
   catalogue({
       {"Cut sticks", "", "[STICKx3]"},

@@ -1,6 +1,7 @@
 // Long games with the largest rival setting, run tick by tick through the game's own tick:
 // one begun new, one begun late with rivals on many lands rich in goods. The rivals work their
-// lands without a single error, and after every tick what the rules keep whole is whole.
+// lands without a single error, after every tick what the rules keep whole is whole, and no
+// rival sits an hour without a task while nothing of its own changes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,10 +12,15 @@
 #include "game/testing/headless_game.h"
 #include "rivalmind/task_checks.h"
 #include "rivalmind/testing/late_rival_game.h"
+#include "rivalmind/testing/season_start.h"
+#include "rivalmind/testing/stuck_watch.h"
 
 namespace {
 
 using retrokit::Num;
+
+// No rival goes an hour of game time without a task while nothing of its own changes.
+constexpr std::int64_t kLongestStuckSpell = 3600;
 
 // Why the game breaks its rules, empty while it keeps them.
 std::string broken_rule(Game& g) {
@@ -71,23 +77,27 @@ TEST(RivalSoak, FiveRivalsWorkLongGamesWithoutAnErrorAndKeepEveryRule) {
     if (game.start == std::string("late")) {
       latetest::make_late_rival_game(*g);
     } else {
-      g->enablesapi = 0;
-      g->jobslist();
-      g->startusout();
-      g->init_rivals(4);
-      std::int64_t seed = 1;
-      for (Rival& r : g->rivals) r.seed = seed++ * 7919;
+      // The first season of the busiest mode in the season report, in which a rival once
+      // starved with too few coins for food and stopped within four hours.
+      rivalwatch::begin_season(*g, 4, 1);
     }
     std::vector<Num> finished_before;
     for (const Rival& r : g->rivals) finished_before.push_back(r.finished);
 
+    rivalwatch::StuckWatch watch;
     for (int tick = 1; tick <= game.ticks; ++tick) {
       g->timer1_timer();
+      watch.after_tick(*g);
       const std::string why = broken_rule(*g);
       ASSERT_TRUE(why.empty()) << game.start << " game, tick " << tick << ": " << why;
     }
 
     EXPECT_EQ(debuglog(*g).find(" error: "), std::string::npos) << debuglog(*g);
+    for (std::size_t i = 0; i < g->rivals.size(); ++i) {
+      EXPECT_LE(watch.longest_spell(i), kLongestStuckSpell)
+          << game.start << " game, " << g->rivals[i].name << " stuck for " << watch.longest_spell(i)
+          << " ticks at a stretch";
+    }
     for (std::size_t i = 0; i < g->rivals.size(); ++i) {
       const Rival& r = g->rivals[i];
       EXPECT_GT(r.finished, finished_before[i] + Num(5)) << game.start << " game, " << r.name;

@@ -86,8 +86,12 @@ void AIMixin::_ai_tick_one(Rival& r) {
       _ai_buy_food_emergency(r, land);
     }
   }
+  // A land left without the energy for any job, food jobs included, is fed whatever the
+  // rival's spare coins; a starving land with no food at least gets a unit for what the
+  // rival has left.
   for (const Num& land : lands) {
     if (g.energy[land] <= 0) _ai_buy_food_emergency(r, land);
+    _ai_buy_last_food(r, land);
   }
 
   const Num busy = lands.empty() ? Num(0) : _ai_busy_target(r, lands.front(), p);

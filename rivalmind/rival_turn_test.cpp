@@ -57,10 +57,19 @@ TEST_F(RivalTurn, ALostTurnDoesNothingButWaitForTheNext) {
   EXPECT_EQ(rival().solo, 0);
 }
 
-TEST_F(RivalTurn, HungryLandsGetFoodBoughtTwiceWhenTheyHaveNoEnergyLeft) {
+// Hungry lands get food bought, twice when they have no energy left; a starving land with no
+// food, whose rival cannot pay for a unit, gets one a turn for the coins that are left, and
+// never more than the rival holds.
+TEST_F(RivalTurn, HungryLandsGetFoodBoughtAndAStarvingOneAUnitForTheCoinsLeft) {
   const struct {
-    int energy, gold, mushrooms;
-  } cases[] = {{29, 601, 2}, {29, 600, 0}, {30, 5000, 0}, {0, 300, 1}, {0, 3000, 10}};
+    int energy, gold, held, mushrooms, gold_left;
+  } cases[] = {
+      {29, 601, 0, 2, 1},  {29, 600, 0, 0, 600}, {30, 5000, 0, 0, 5000},
+      {0, 300, 0, 1, 0},   {0, 3000, 0, 10, 0},  {5, 120, 0, 1, 0},
+      {0, 0, 0, 1, 0},     {11, 299, 0, 1, 0},   {12, 120, 0, 0, 120},  // not starving
+      {5, 120, 2, 0, 120},  // food in store: eaten, and the land no longer starves
+      {5, 300, 0, 0, 300},  // a rival that can pay buys in its job choice
+  };
   rival().preset = "regular";
   g->pop[home] = 0;  // no workers: no task is chosen, so nothing else buys food
   for (const auto& c : cases) {
@@ -68,10 +77,39 @@ TEST_F(RivalTurn, HungryLandsGetFoodBoughtTwiceWhenTheyHaveNoEnergyLeft) {
     rival().think = 0;
     g->energy[home] = c.energy;
     g->gold[2] = c.gold;
-    hold("MUSHROOM", 0);
+    hold("MUSHROOM", c.held);
     g->ai_tick();
     EXPECT_EQ(held("MUSHROOM"), c.mushrooms) << c.energy << " energy, " << c.gold << " coins";
+    EXPECT_EQ(g->gold[2], c.gold_left) << c.energy << " energy, " << c.gold << " coins";
   }
+}
+
+// A land at its last unit of energy, with no food and too few coins to buy any, is not left
+// for good: it spends that unit on food, eats it, and works again.
+TEST_F(RivalTurn, ALandTooPoorToBuyFoodWorksForItWithItsLastEnergy) {
+  catalogue({
+      {"Cut sticks", "", "[STICKx3]"},
+      {"Pick berries", "[TIMEx0.05]", "[APPLEx3]"},
+  });
+  rival().preset = "regular";
+  rival().seed = seed_for("regular", false);
+  g->energy[home] = 1;
+  g->gold[2] = 299;
+  g->ai_tick();
+  ASSERT_EQ(rival().tasks.size(), 1u);
+  EXPECT_EQ(g->job[rival().tasks[0].job], "Pick berries");
+  EXPECT_EQ(g->energy[home], 0);
+  EXPECT_EQ(g->gold[2], 0);  // its coins went for a unit of food
+  EXPECT_EQ(held("MUSHROOM"), 1);
+
+  for (int tick = 0; tick < 3; ++tick) g->ai_tick();
+  EXPECT_EQ(held("APPLE"), 3);
+  rival().think = 1;
+  rival().seed = seed_for("regular", false);
+  g->ai_tick();
+  EXPECT_EQ(held("APPLE"), 0);
+  EXPECT_GE(g->energy[home], 12);  // no longer starving
+  EXPECT_FALSE(rival().tasks.empty());
 }
 
 TEST_F(RivalTurn, NewTasksStartRoleByRoleWithinTheQuotasAndTheWorkers) {
