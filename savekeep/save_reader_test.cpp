@@ -5,6 +5,7 @@
 #include "savekeep/save_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,8 +32,12 @@ const std::vector<std::string> LINES = {
     "0.30000000000000004", "\xA0 7", "7\xB2", "\x80", "ab"};
 // clang-format on
 
+// A file of each test's own: the tests run side by side, each in a process of its own.
 std::string file_of(const std::vector<std::string>& lines) {
-  const fs::path path = fs::temp_directory_path() / "tidewrack2-save-reader-test";
+  const fs::path path =
+      fs::temp_directory_path() / (std::string("tidewrack2-save-reader-") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                   "-" + std::to_string(::getpid()));
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   write_file(path, bytes);
