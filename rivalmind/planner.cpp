@@ -95,10 +95,11 @@ std::optional<RivalPlan> AIMixin::_ai_plan(Rival& r, const Num& plot, const Riva
     if (Num(count.fields) < goal.number) {
       const std::int64_t till = _ai_first_row_named(kTilling);
       if (till == 0) return std::nullopt;
-      return plan_of(_ai_job_or_deps(r, plot, till, depth, seen));
+      if (auto plan = plan_of(_ai_job_or_deps(r, plot, till, depth, seen))) return plan;
     }
-    // Fields enough: a ripe crop bears nothing more until it is harvested, and the harvest
-    // gives the seed to sow again. Without it a fed land with every field ripe has no work.
+    // Fields enough, or none to be tilled: a ripe crop bears nothing more until it is
+    // harvested, and the harvest gives the seed to sow again. Without it a land whose every
+    // field is ripe, or whose hoe is worn out, has no farm work.
     const std::int64_t jobs = g.jobs.whole_value();
     for (std::int64_t j = 1; j <= jobs; ++j) {
       if (g.job[j].rfind(kHarvesting, 0) != 0) continue;

@@ -85,8 +85,9 @@ TEST_F(RivalPlanner, FarmingPlantsASeedInStockElseBuysOneAndTillsWhileFieldsAreF
   EXPECT_EQ(plan(RivalGoal::farm(3)), "Till the ground at 1,2");
 }
 
-// A fed land with its fields all ripe would otherwise have no work for hours.
-TEST_F(RivalPlanner, WithFieldsEnoughARipeCropIsHarvested) {
+// A fed land with its fields all ripe, or with its hoe worn out and no way to another, would
+// otherwise have no farm work for the rest of the game.
+TEST_F(RivalPlanner, ARipeCropIsHarvestedWithFieldsEnoughOrNoGroundToTill) {
   catalogue({
       {"Till the ground", "[T=0][S.HOE]", "[T=6]"},
       {"Harvest corn", "[T=21.3][BASKET]", "[T=0][CORNx5]"},
@@ -102,8 +103,11 @@ TEST_F(RivalPlanner, WithFieldsEnoughARipeCropIsHarvested) {
   EXPECT_EQ(plan(RivalGoal::farm(2)), "Make basket at 0,0");
   hold("BASKET", 1);
   EXPECT_EQ(plan(RivalGoal::farm(2)), "Harvest corn at 5,5");
+  hold("S.HOE", 0);
+  EXPECT_EQ(plan(RivalGoal::farm(3)), "Harvest corn at 5,5");
   g->tile[home][5][5] = 21.2;  // growing, not ripe
   EXPECT_EQ(plan(RivalGoal::farm(2)), "nothing");
+  EXPECT_EQ(plan(RivalGoal::farm(3)), "nothing");
 }
 
 TEST_F(RivalPlanner, StockItemTileAndJobGoals) {
