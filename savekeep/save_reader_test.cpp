@@ -32,8 +32,17 @@ const std::vector<std::string> LINES = {
     "0.30000000000000004", "\xA0 7", "7\xB2", "\x80", "ab"};
 // clang-format on
 
-// A file of each test's own: the tests run side by side, each in a process of its own.
-std::string file_of(const std::vector<std::string>& lines) {
+// A file of each test's own: the tests run side by side, each in a process of its own. It is
+// gone when the test ends.
+struct LinesFile {
+  std::string path;
+  ~LinesFile() {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+  }
+};
+
+LinesFile file_of(const std::vector<std::string>& lines) {
   const fs::path path =
       fs::temp_directory_path() / (std::string("tidewrack2-save-reader-") +
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() +
@@ -41,7 +50,7 @@ std::string file_of(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   write_file(path, bytes);
-  return path.string();
+  return LinesFile{path.string()};
 }
 
 void expect_same(const Num& read, const Num& wanted, const std::string& line) {
@@ -57,7 +66,8 @@ bool holds_a_number(const std::string& text) {
 // What val makes of each line, through the file reader's general way, beside the saved-game
 // reader's.
 TEST(SaveReader, NumberLinesReadAsValRoundedDown) {
-  const std::string path = file_of(LINES);
+  const LinesFile file = file_of(LINES);
+  const std::string& path = file.path;
   SaveReader r(path);
   retrokit::KoFileReader general(path);
   for (const std::string& line : LINES) {
@@ -75,7 +85,8 @@ TEST(SaveReader, TileCodeLinesReadAsValWithADecimalComma) {
   std::vector<std::string> lines = LINES;
   lines.insert(lines.end(),
                {"10,3", " -4,75 ", "1,2,3", "99999999999999999999", "123456789012345678.5"});
-  const std::string path = file_of(lines);
+  const LinesFile file = file_of(lines);
+  const std::string& path = file.path;
   SaveReader r(path);
   retrokit::KoFileReader general(path);
   for (const std::string& line : lines) {
