@@ -3,6 +3,7 @@
 // outline, cursor mark and label.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "boardpaint/tile_looks.h"
@@ -29,46 +30,46 @@ CellRect cell_rect(Game& g, const retrokit::Num& z, const retrokit::Num& w) {
                   cell.h};
 }
 
-// What the table lookup leaves for the painting, besides the fill colour it sets on the
-// canvas. A code that no row takes leaves no label, no sprite and the fill colour as it was.
-struct CellLook {
-  std::string label;
-  SpriteCell sprite{-1, -1};
-};
-
-CellLook take_row(Game& g, const TileLook* row) {
+// The look a table row gives a cell, and the fill colour the painting goes on with. A code
+// that no row takes leaves no label, no sprite and the fill colour as it was.
+// A cell not yet exposed is a black block labelled "Unknown"; the mode-1 cursor mark still
+// takes the inverse of the colour its hidden kind gave.
+CellLook look_of(Game& g, const TileLook* row, const retrokit::Num& z, const retrokit::Num& w,
+                 bool unexposed, KoColor& fill) {
   CellLook look;
-  if (!row) return look;
-  g.form.fill_color = row->fill;
-  look.label = row->label;
-  look.sprite = row->sprite;
+  if (row) {
+    fill = row->fill;
+    look.label = row->label;
+    look.sprite_column = row->sprite.column;
+    look.sprite_row = row->sprite.row;
+  }
+  if (unexposed) look.label = "Unknown";
+  look.edge = BLACK;
+  const bool cursor = z == g.selecteda && w == g.selectedb;
+  if (cursor) look.edge = KoColor(255 - fill.r, 255 - fill.g, 255 - fill.b);
+  if (unexposed) {
+    fill = BLACK;
+    look.sprite_column = look.sprite_row = -1;
+  }
+  if (g.graphics >= 2 && cursor) look.edge = WHITE;
+  look.fill = fill;
   return look;
 }
 
-// A cell not yet exposed is a black block labelled "Unknown"; the mode-1 cursor mark still
-// takes the inverse of the colour its hidden kind gave.
-void paint_cell(Game& g, const CellRect& r, CellLook look, const retrokit::Num& z,
-                const retrokit::Num& w, bool unexposed) {
+void paint_cell(Game& g, const CellRect& r, const CellLook& look) {
   KoCanvas& form = g.form;
-  if (unexposed) look.label = "Unknown";
-  form.fore_color = BLACK;
-  const bool cursor = z == g.selecteda && w == g.selectedb;
-  if (cursor) form.fore_color = form.invert_fill();
-  if (unexposed) {
-    form.fill_color = BLACK;
-    look.sprite = SpriteCell{-1, -1};
-  }
+  form.fill_color = look.fill;
+  form.fore_color = look.edge;
   const double right = r.x + (r.w - 1);
   const double bottom = r.y + (r.h - 1);
   if (g.graphics == 1) form.line_box(r.x, r.y, right, bottom);
   if (g.graphics >= 2) {
-    if (cursor) form.fore_color = WHITE;
-    if (look.sprite.column == -1) {
+    if (look.sprite_column == -1) {
       form.line_box(r.x, r.y, right, bottom);
     } else {
       if (g.data) {
-        form.paintpicture(g.data.get(), r.x, r.y, r.w, r.h, look.sprite.column * SPRITE_SIDE,
-                          look.sprite.row * SPRITE_SIDE, SPRITE_SIDE, SPRITE_SIDE);
+        form.paintpicture(g.data.get(), r.x, r.y, r.w, r.h, look.sprite_column * SPRITE_SIDE,
+                          look.sprite_row * SPRITE_SIDE, SPRITE_SIDE, SPRITE_SIDE);
       } else {
         // Before start-up has loaded a sheet, the blank sheet's black stands in.
         form.line_bf(r.x, r.y, right, bottom, BLACK);
@@ -85,30 +86,52 @@ void paint_cell(Game& g, const CellRect& r, CellLook look, const retrokit::Num& 
 
 }  // namespace
 
+namespace {
+
+CellLook layer_look(Game& g, const retrokit::Num& z, const retrokit::Num& w, bool underground,
+                    KoColor& fill) {
+  if (!underground) return look_of(g, surface_look(g.tile[g.selected][z][w]), z, w, false, fill);
+  const auto& board = g.dirt[g.selected];
+  const retrokit::Num code = board[z][w];
+  CellLook look = look_of(g, underground_look(code), z, w, code < 0, fill);
+  // Only an exposed tunnel in the sprite modes joins its picture to the passages beside it.
+  if (g.graphics >= 2 && code == 3) {
+    const auto sprite = tunnel_sprite(joins_tunnel(board[z - 1][w]), joins_tunnel(board[z + 1][w]),
+                                      joins_tunnel(board[z][w - 1]), joins_tunnel(board[z][w + 1]));
+    if (sprite) {
+      look.sprite_column = sprite->column;
+      look.sprite_row = sprite->row;
+    }
+  }
+  return look;
+}
+
+// Paints the cell; one drawn outside a paint of the board covers its left neighbour's label
+// and runs its own over the next cell, which a whole paint would not leave so.
+void paint_layer_cell(Game& g, const retrokit::Num& z, const retrokit::Num& w, bool underground) {
+  g.form.start_reach();
+  KoColor fill = g.form.fill_color;
+  paint_cell(g, cell_rect(g, z, w), layer_look(g, z, w, underground, fill));
+  g._board.stray(g.form.reach());
+}
+
+}  // namespace
+
+std::optional<CellLook> DrawMixin::_cell_look(const retrokit::Num& z, const retrokit::Num& w,
+                                              KoColor& fill) {
+  Game& g = self();
+  if (g.plots == 0 || g.graphics == 0) return std::nullopt;
+  return layer_look(g, z, w, g.selectedc == 2, fill);
+}
+
 void DrawMixin::drawtile(const retrokit::Num&, const retrokit::Num& z, const retrokit::Num& w) {
   Game& g = self();
   if (g.plots == 0 || g.graphics == 0) return;
-  if (g.selectedc == 2) {
-    drawtile2(g.selected, z, w);
-    return;
-  }
-  const CellRect rect = cell_rect(g, z, w);
-  const CellLook look = take_row(g, surface_look(g.tile[g.selected][z][w]));
-  paint_cell(g, rect, look, z, w, false);
+  paint_layer_cell(g, z, w, g.selectedc == 2);
 }
 
 void DrawMixin::drawtile2(const retrokit::Num&, const retrokit::Num& z, const retrokit::Num& w) {
   Game& g = self();
   if (g.graphics == 0) return;
-  const CellRect rect = cell_rect(g, z, w);
-  const auto& board = g.dirt[g.selected];
-  const retrokit::Num code = board[z][w];
-  CellLook look = take_row(g, underground_look(code));
-  // Only an exposed tunnel in the sprite modes joins its picture to the passages beside it.
-  if (g.graphics >= 2 && code == 3) {
-    const auto sprite = tunnel_sprite(joins_tunnel(board[z - 1][w]), joins_tunnel(board[z + 1][w]),
-                                      joins_tunnel(board[z][w - 1]), joins_tunnel(board[z][w + 1]));
-    if (sprite) look.sprite = *sprite;
-  }
-  paint_cell(g, rect, look, z, w, code < 0);
+  paint_layer_cell(g, z, w, true);
 }

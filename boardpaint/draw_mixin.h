@@ -4,6 +4,9 @@
 // coloured blocks, 2 sprites on square cells with the item and task panels beside them, 3
 // sprites over the full width, 0 no board), and the exposure test of underground cells.
 // Everything is drawn on the game's `form` from the game's own state; nothing is kept here.
+#include <optional>
+
+#include "boardpaint/board_memory.h"
 #include "retrokit/num.h"
 
 class Game;
@@ -36,8 +39,21 @@ class DrawMixin {
 
   // The banner strip: the last message in white over the background, font size left at 12.
   void _drawbanner();
-  // The full redraw without the frame it hands the host.
+  // The full redraw without the frame it hands the host; the board memory starts anew.
   void _paintscreen();
+  // Everything a full redraw draws, in its order, landing only inside the canvas's clip when
+  // one is set: the clear, the banner, the cells column by column, the panels. Tells what each
+  // cell looked like and reached, and what the item panel reached.
+  void _paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items);
+  // The redraw a tick asked for, made by repainting only what differs from a whole paint:
+  // cells whose look changed, what was drawn over the board since, the item panel. False, with
+  // nothing drawn, when the board memory cannot tell (the next redraw is then whole).
+  bool _repaint_changes();
+  // The look cell (z, w) of the shown layer would be painted with, going on from the fill
+  // colour given (and leaving it as the painting would); none when no board is drawn.
+  std::optional<CellLook> _cell_look(const retrokit::Num& z, const retrokit::Num& w, KoColor& fill);
+  // What a whole paint depends on now besides the cells and the panels.
+  BoardMemory::Frame _board_frame();
 
   // Whether a row of the surface or the underground tile table knows a code: the codes a cell
   // of that layer can hold, which is what a loaded board is held to.

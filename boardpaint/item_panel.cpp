@@ -10,6 +10,23 @@ void DrawMixin::drawitems() {
   KoCanvas& form = g.form;
   const int height = form.scaleheight();
   const double margin = cell_grid(form.scalewidth(), height, true).x0;
+  // Drawn on its own, the panel is as a whole paint leaves it, bar rows running past it onto
+  // the board, over whatever rows ran there before.
+  form.start_reach();
+  struct Overrun {
+    Game& g;
+    int edge;
+    ~Overrun() {
+      const KoArea reach = g.form.reach();
+      const int right = reach.x + reach.w;
+      // A destructor must not throw: a stray that cannot be kept makes the next redraw whole.
+      try {
+        if (right > edge) g._board.stray(KoArea{edge, reach.y, right - edge, reach.h});
+      } catch (...) {
+        g._board.valid = false;
+      }
+    }
+  } overrun{g, static_cast<int>(margin)};
   form.fore_color = form.back_color;
   form.line_bf(0, 41, margin, height);
 

@@ -1,4 +1,6 @@
 // The full redraw of the window picture and the banner strip it shares with every message.
+#include <algorithm>
+
 #include "canvas/zoom.h"
 #include "game/game.h"
 
@@ -13,23 +15,65 @@ void DrawMixin::redraw_soon() {
 
 void DrawMixin::finish_frame() {
   Game& g = self();
-  if (g._redraw_due) _paintscreen();
+  if (g._redraw_due && !_repaint_changes()) _paintscreen();
+  g._redraw_due = false;
   g.form.settle();
 }
 
 void DrawMixin::_paintscreen() {
   Game& g = self();
   g._redraw_due = false;
-  g.form.cls();
+  BoardMemory& memory = g._board;
+  memory.valid = false;
+  memory.strays.clear();
+  _paint_board(memory.cells, memory.items);
+  memory.frame = _board_frame();
+  memory.valid = true;
+}
+
+void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items) {
+  Game& g = self();
+  KoCanvas& form = g.form;
+  struct Painting {
+    BoardMemory& memory;
+    explicit Painting(BoardMemory& m) : memory(m) { memory.painting = true; }
+    ~Painting() { memory.painting = false; }
+  } painting(g._board);
+  form.cls();
   _drawbanner();
   // Column by column: a label running past its cell is covered by the next column's cells.
   for (int z = 1; z <= 10; ++z) {
-    for (int w = 1; w <= 10; ++w) drawtile(g.selected, z, w);
+    for (int w = 1; w <= 10; ++w) {
+      BoardMemory::PaintedCell& cell = cells[10 * (z - 1) + (w - 1)];
+      KoColor fill = form.fill_color;
+      cell.look = _cell_look(z, w, fill).value_or(CellLook{});
+      form.start_reach();
+      drawtile(g.selected, z, w);
+      cell.area = form.reach();
+    }
   }
+  items = KoArea{};
   if (g.graphics == 2) {
+    form.start_reach();
     drawitems();
+    items = form.reach();
     drawtasks();
   }
+}
+
+BoardMemory::Frame DrawMixin::_board_frame() {
+  Game& g = self();
+  BoardMemory::Frame frame;
+  frame.graphics = g.graphics.trunc();
+  frame.land = g.selected.trunc();
+  frame.layer = g.selectedc.trunc();
+  frame.board_shown = g.plots != 0 && g.graphics != 0;
+  frame.width = g.form.scalewidth();
+  frame.height = g.form.scaleheight();
+  frame.back = g.form.back_color;
+  frame.sheet = g.data.get();
+  frame.clears = g.form.clears();
+  return frame;
 }
 
 void DrawMixin::_drawbanner() {
@@ -41,6 +85,9 @@ void DrawMixin::_drawbanner() {
   // Drawn when it is about to be seen: a banner that the next message covers before the next
   // frame never costs the rendering of its text.
   g.form.strip_later(0, 0, g.form.scalewidth(), BANNER_H, g.form.back_color, g.lastchat);
+  // The strip's last row, and a text taller than the strip, lie over the board's top row.
+  g._board.stray(
+      KoArea{0, BANNER_H, g.form.scalewidth(), std::max(1, g.form.text_height() - BANNER_H)});
   // The cell labels and panel rows are printed in this size.
   g.form.font_size = 12;
 }

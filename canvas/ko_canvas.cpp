@@ -125,11 +125,20 @@ TTF_Font* KoCanvas::_font() {
 
 void KoCanvas::cls() {
   if (SDL_Surface* s = surface()) {
-    // Whatever strip was waiting would be covered at once.
-    _strip.reset();
     require_in_range(back_color);
-    fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
-    mark_drawn(0, 0, s->w, s->h);
+    if (_clip) {
+      // Under a clip only the clipped parts are cleared; what lies outside them stays, the
+      // strip waiting there among it.
+      fill_clipped(s, 0, 0, s->w - 1, s->h - 1, back_color);
+    } else {
+      // Whatever strip was waiting would be covered at once.
+      _strip.reset();
+      ++_clears;
+      const KoArea all{0, 0, s->w, s->h};
+      _reach = _reach.united(all);
+      fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
+      mark_drawn(0, 0, s->w, s->h);
+    }
   }
   current_x = 0;
   current_y = 0;
@@ -144,20 +153,96 @@ void KoCanvas::print(const retrokit::Value& value) {
   SDL_Surface* target = surface();
   if (!text.empty() && target) require_in_range(fore_color);
   // A text starting right of or below the picture cannot touch it and is not even rendered
-  // (the task panel's rows run on below the canvas).
+  // (the task panel's rows run on below the canvas); nor is one whose rows miss the clip.
   if (!text.empty() && target && x < target->w && y < target->h) {
-    settle_rows(y, y + TTF_FontHeight(font) + TTF_FontLineSkip(font));
-    SDL_Surface* glyphs = _recent_lines.line(font, fore_color, text);
-    // Only a text that can touch the picture is blitted, so the position always fits an int.
-    if (x + glyphs->w > 0 && y + glyphs->h > 0) {
-      SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
-      SDL_BlitSurface(glyphs, nullptr, target, &at);
-      // The blit clipped `at` to what it touched.
-      mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
+    const int rows = TTF_FontHeight(font) + TTF_FontLineSkip(font);
+    settle_rows(y, y + rows);
+    if (can_land(in_picture(target, x, y, target->w, rows))) {
+      blit_text(target, _recent_lines.line(font, fore_color, text), x, y);
     }
   }
   current_y = y + static_cast<std::int64_t>(TTF_FontLineSkip(font));
   current_x = 0;
+}
+
+int KoCanvas::text_height() {
+  return TTF_FontHeight(_font());
+}
+
+void KoCanvas::blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t x, std::int64_t y) {
+  const KoArea area = in_picture(target, x, y, glyphs->w, glyphs->h);
+  if (area.empty()) return;
+  // The area lies in the picture, so the position is within a text's size of it and fits an
+  // int.
+  each_clip_part(area, [&](const KoArea& part) {
+    SDL_Rect part_rect{part.x, part.y, part.w, part.h};
+    if (_clip) SDL_SetClipRect(target, &part_rect);
+    SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
+    SDL_BlitSurface(glyphs, nullptr, target, &at);
+    // The blit clipped `at` to what it touched.
+    mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
+  });
+  if (_clip) SDL_SetClipRect(target, nullptr);
+}
+
+KoArea KoCanvas::in_picture(const SDL_Surface* s, std::int64_t x, std::int64_t y, std::int64_t w,
+                            std::int64_t h) {
+  const std::int64_t x1 = std::max<std::int64_t>(x, 0);
+  const std::int64_t y1 = std::max<std::int64_t>(y, 0);
+  const std::int64_t x2 = std::min<std::int64_t>(x + w, s->w);
+  const std::int64_t y2 = std::min<std::int64_t>(y + h, s->h);
+  if (x2 <= x1 || y2 <= y1) return KoArea{};
+  return KoArea{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                static_cast<int>(y2 - y1)};
+}
+
+bool KoCanvas::can_land(const KoArea& area) const {
+  if (area.empty()) return false;
+  if (!_clip) return true;
+  for (const KoArea& c : *_clip) {
+    if (!area.met(c).empty()) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The parts of `from` that `cut` does not hold: up to four rectangles, none overlapping.
+void add_uncut(const KoArea& from, const KoArea& cut, std::vector<KoArea>& out) {
+  const KoArea both = from.met(cut);
+  if (both.empty()) {
+    out.push_back(from);
+    return;
+  }
+  const int right = from.x + from.w, bottom = from.y + from.h;
+  const int both_right = both.x + both.w, both_bottom = both.y + both.h;
+  if (both.y > from.y) out.push_back(KoArea{from.x, from.y, from.w, both.y - from.y});
+  if (both_bottom < bottom)
+    out.push_back(KoArea{from.x, both_bottom, from.w, bottom - both_bottom});
+  if (both.x > from.x) out.push_back(KoArea{from.x, both.y, both.x - from.x, both.h});
+  if (both_right < right) out.push_back(KoArea{both_right, both.y, right - both_right, both.h});
+}
+
+}  // namespace
+
+void KoCanvas::set_clip(std::vector<KoArea> areas) {
+  // Overlaps are cut away, so that every pixel of the clip is drawn once.
+  std::vector<KoArea> apart;
+  for (const KoArea& area : areas) {
+    std::vector<KoArea> pieces;
+    if (!area.empty()) pieces.push_back(area);
+    for (const KoArea& held : apart) {
+      std::vector<KoArea> left;
+      for (const KoArea& piece : pieces) add_uncut(piece, held, left);
+      pieces.swap(left);
+    }
+    apart.insert(apart.end(), pieces.begin(), pieces.end());
+  }
+  _clip = std::move(apart);
+}
+
+void KoCanvas::clear_clip() {
+  _clip.reset();
 }
 
 KoColor KoCanvas::invert_fill() const {
@@ -173,10 +258,12 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   y2 = std::min<std::int64_t>(y2, s->h - 1);
   if (x1 > x2 || y1 > y2) return;
   settle_rows(y1, y2);
-  SDL_Rect r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
-             static_cast<int>(y2 - y1 + 1)};
-  fill_rect(s, r, color);
-  mark_drawn(r.x, r.y, r.x + r.w, r.y + r.h);
+  const KoArea area{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
+                    static_cast<int>(y2 - y1 + 1)};
+  each_clip_part(area, [&](const KoArea& part) {
+    fill_rect(s, SDL_Rect{part.x, part.y, part.w, part.h}, color);
+    mark_drawn(part.x, part.y, part.x + part.w, part.y + part.h);
+  });
 }
 
 void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
@@ -209,26 +296,34 @@ void KoCanvas::strip_later(const retrokit::Num& x1, const retrokit::Num& y1,
   }
   bottom = std::max(bottom, ty + text_h - 1);
   const std::int64_t top = std::min(ay, ty);
-  // An earlier strip that this one covers whole, across the picture, is never seen.
-  if (_strip && !(ax <= 0 && bx >= s->w - 1 && ay <= _strip->top && by >= _strip->bottom)) {
+  // An earlier strip that this one covers whole, across the picture, is never seen; under a
+  // clip it would still be seen outside it.
+  if (_strip &&
+      (_clip || !(ax <= 0 && bx >= s->w - 1 && ay <= _strip->top && by >= _strip->bottom))) {
     settle();
   }
-  _strip = Strip{ax, ay, bx, by, top, bottom, fill, fore_color, font, text, tx, ty};
+  _strip = Strip{ax, ay, bx, by, top, bottom, fill, fore_color, font, text, tx, ty, _clip};
 }
 
 void KoCanvas::settle() {
   if (!_strip) return;
-  const Strip strip = std::move(*_strip);
+  Strip strip = std::move(*_strip);
   _strip.reset();
   SDL_Surface* s = surface();
   if (!s) return;
-  fill_clipped(s, strip.x1, strip.y1, strip.x2, strip.y2, strip.fill);
-  if (strip.text.empty() || strip.text_x >= s->w || strip.text_y >= s->h) return;
-  SDL_Surface* glyphs = _recent_lines.line(strip.font, strip.ink, strip.text);
-  if (strip.text_x + glyphs->w <= 0 || strip.text_y + glyphs->h <= 0) return;
-  SDL_Rect at{static_cast<int>(strip.text_x), static_cast<int>(strip.text_y), 0, 0};
-  SDL_BlitSurface(glyphs, nullptr, s, &at);
-  mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
+  // Drawn under the clip it was asked for under, whatever the clip now.
+  std::swap(_clip, strip.clip);
+  try {
+    fill_clipped(s, strip.x1, strip.y1, strip.x2, strip.y2, strip.fill);
+    if (!strip.text.empty() && strip.text_x < s->w && strip.text_y < s->h) {
+      blit_text(s, _recent_lines.line(strip.font, strip.ink, strip.text), strip.text_x,
+                strip.text_y);
+    }
+  } catch (...) {
+    std::swap(_clip, strip.clip);
+    throw;
+  }
+  std::swap(_clip, strip.clip);
 }
 
 KoArea KoCanvas::take_drawn() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "canvas/color.h"
 #include "canvas/recent_line_renders.h"
@@ -40,6 +41,14 @@ struct KoArea {
     const int x1 = x < o.x ? x : o.x, y1 = y < o.y ? y : o.y;
     const int x2 = x + w > o.x + o.w ? x + w : o.x + o.w;
     const int y2 = y + h > o.y + o.h ? y + h : o.y + o.h;
+    return KoArea{x1, y1, x2 - x1, y2 - y1};
+  }
+  // What both hold; empty when they do not meet.
+  KoArea met(const KoArea& o) const {
+    const int x1 = x > o.x ? x : o.x, y1 = y > o.y ? y : o.y;
+    const int x2 = x + w < o.x + o.w ? x + w : o.x + o.w;
+    const int y2 = y + h < o.y + o.h ? y + h : o.y + o.h;
+    if (x2 <= x1 || y2 <= y1) return KoArea{};
     return KoArea{x1, y1, x2 - x1, y2 - y1};
   }
   bool operator==(const KoArea& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
@@ -101,6 +110,26 @@ class KoCanvas {
   KoArea take_drawn();
   bool drawn() const { return !_drawn.empty() || _strip.has_value(); }
 
+  // While a clip is set, drawing lands only inside its rectangles, and only what lands there
+  // counts as drawn: the board repaints what changed by running its whole paint under one.
+  // A strip asked for before the clip was set is still drawn whole; one asked for under it
+  // keeps the clip. An empty list draws nothing.
+  void set_clip(std::vector<KoArea> areas);
+  void clear_clip();
+  bool clipped() const { return _clip.has_value(); }
+  // Whether drawing in the area could land anywhere: inside the picture and, under a clip,
+  // inside one of its rectangles.
+  bool can_land(const KoArea& area) const;
+  // The height of a line of text in the current font, in pixels.
+  int text_height();
+  // Counts the fills of the whole picture: whatever was on the canvas before one is gone.
+  std::uint64_t clears() const { return _clears; }
+  // From start_reach on, the area that the drawing calls would touch without a clip, in the
+  // picture, as one rectangle around all of it; what the board uses to learn how far a paint
+  // reaches while only part of it lands.
+  void start_reach() { _reach = KoArea{}; }
+  KoArea reach() const { return _reach; }
+
   // Pixel size of a font of the given points: points x 96 / 72, halves to even, at least 8.
   static int font_pixel_size(double points);
   std::size_t _piece_cache_size() const { return _piece_cache.size(); }
@@ -136,6 +165,15 @@ class KoCanvas {
   // Adds the pixels from (x1, y1) up to but not including (x2, y2), already inside the
   // picture, to what was drawn.
   void mark_drawn(int x1, int y1, int x2, int y2);
+  // Blends rendered text onto the picture with its top left at (x, y), under the clip.
+  void blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t x, std::int64_t y);
+  // The part of the rectangle (x, y, w, h) that lies in the picture.
+  static KoArea in_picture(const SDL_Surface* s, std::int64_t x, std::int64_t y, std::int64_t w,
+                           std::int64_t h);
+  // Draws what lies inside the area (in the picture) once for every clip rectangle it meets,
+  // with that part of it; with no clip, once with the whole area.
+  template <typename Draw>
+  void each_clip_part(const KoArea& area, Draw draw);
   // Before drawing on rows y1 to y2 (both included): a waiting strip that lies there is drawn
   // first, so everything lands in the order it was asked for.
   void settle_rows(std::int64_t y1, std::int64_t y2);
@@ -149,6 +187,7 @@ class KoCanvas {
     TTF_Font* font;
     std::string text;
     std::int64_t text_x, text_y;
+    std::optional<std::vector<KoArea>> clip;
   };
   std::optional<Strip> _strip;
 
@@ -158,9 +197,27 @@ class KoCanvas {
   PieceList _piece_cache;
   std::map<PieceKey, PieceList::iterator> _piece_index;
   KoArea _drawn;
+  std::optional<std::vector<KoArea>> _clip;
+  KoArea _reach;
+  std::uint64_t _clears = 0;
 
  public:
   std::size_t _piece_cache_max = 512;
   // Lines of text printed lately, kept rendered for the redraws that print them again.
   RecentLineRenders _recent_lines;
 };
+
+template <typename Draw>
+void KoCanvas::each_clip_part(const KoArea& area, Draw draw) {
+  if (area.empty()) return;
+  _reach = _reach.united(area);
+  if (!_clip) {
+    draw(area);
+    return;
+  }
+  // The clip's rectangles never overlap, so no pixel is blended twice.
+  for (const KoArea& c : *_clip) {
+    const KoArea part = area.met(c);
+    if (!part.empty()) draw(part);
+  }
+}

@@ -185,26 +185,32 @@ void KoCanvas::put_piece(const Piece& piece, std::int64_t dx, std::int64_t dy, s
   const int off_y = piece.y + (y0 - static_cast<int>(dy));
   SDL_Surface* from = piece.own ? piece.own : piece.source;
   settle_rows(y0, y1 - 1);
-  mark_drawn(x0, y0, x1, y1);
-
-  if (rop != KO_SRCAND && rop != KO_MERGEPAINT) {
-    SDL_Rect from_rect{off_x, off_y, x1 - x0, y1 - y0};
-    SDL_Rect to_rect{x0, y0, 0, 0};
-    copy_pixels(from, &from_rect, target, &to_rect, false);
-    return;
-  }
-  // The piece of MERGEPAINT is already inverted, so both are a per-channel pick.
   const bool lighter = rop == KO_MERGEPAINT;
-  PixelLock lock_from(from);
-  PixelLock lock_to(target);
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      Uint8 pr, pg, pb, tr, tg, tb;
-      SDL_GetRGB(read_pixel(from, off_x + x - x0, off_y + y - y0), from->format, &pr, &pg, &pb);
-      SDL_GetRGB(read_pixel(target, x, y), target->format, &tr, &tg, &tb);
-      auto pick = [lighter](Uint8 a, Uint8 b) { return lighter ? std::max(a, b) : std::min(a, b); };
-      write_pixel(target, x, y,
-                  SDL_MapRGB(target->format, pick(tr, pr), pick(tg, pg), pick(tb, pb)));
+  each_clip_part(KoArea{x0, y0, x1 - x0, y1 - y0}, [&](const KoArea& part) {
+    mark_drawn(part.x, part.y, part.x + part.w, part.y + part.h);
+    const int from_x = off_x + (part.x - x0);
+    const int from_y = off_y + (part.y - y0);
+    if (rop != KO_SRCAND && rop != KO_MERGEPAINT) {
+      SDL_Rect from_rect{from_x, from_y, part.w, part.h};
+      SDL_Rect to_rect{part.x, part.y, 0, 0};
+      copy_pixels(from, &from_rect, target, &to_rect, false);
+      return;
     }
-  }
+    // The piece of MERGEPAINT is already inverted, so both are a per-channel pick.
+    PixelLock lock_from(from);
+    PixelLock lock_to(target);
+    for (int y = part.y; y < part.y + part.h; ++y) {
+      for (int x = part.x; x < part.x + part.w; ++x) {
+        Uint8 pr, pg, pb, tr, tg, tb;
+        SDL_GetRGB(read_pixel(from, from_x + x - part.x, from_y + y - part.y), from->format, &pr,
+                   &pg, &pb);
+        SDL_GetRGB(read_pixel(target, x, y), target->format, &tr, &tg, &tb);
+        auto pick = [lighter](Uint8 a, Uint8 b) {
+          return lighter ? std::max(a, b) : std::min(a, b);
+        };
+        write_pixel(target, x, y,
+                    SDL_MapRGB(target->format, pick(tr, pr), pick(tg, pg), pick(tb, pb)));
+      }
+    }
+  });
 }

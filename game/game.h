@@ -67,8 +67,10 @@ class Game : public StateMixin,
   retrokit::KoRandom rng;
   // The drawing object; it draws on whatever canvas the host holds at that moment.
   KoCanvas form;
-  // The tick changed the board: it is redrawn whole before the next frame is shown.
+  // The tick changed the board: it is redrawn before the next frame is shown.
   bool _redraw_due = false;
+  // What the board looked like when last painted whole, and what was drawn over it since.
+  BoardMemory _board;
 
   // Hidden scratch lists: list2 and list7 carry the rows of list menus.
   KoListBox list1;

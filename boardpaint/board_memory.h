@@ -1,0 +1,84 @@
+#pragma once
+// BoardMemory: what the board looked like when it was last painted whole, and what has been
+// drawn over it since, so that the redraw a tick asks for repaints only what differs from a
+// whole paint instead of the whole canvas. It forgets everything at the next whole paint; a
+// clear of the canvas, another land, layer, display mode, sheet or canvas size makes it
+// useless, and the next redraw is whole again. The game holds it; nothing here keeps state.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas/color.h"
+#include "canvas/ko_canvas.h"
+
+struct SDL_Surface;
+
+// Everything a board cell's paint depends on besides its place: the same look paints the
+// same pixels.
+struct CellLook {
+  std::string label;
+  int sprite_column = -1;
+  int sprite_row = -1;
+  KoColor fill;
+  KoColor edge;
+  bool operator==(const CellLook& o) const {
+    return label == o.label && sprite_column == o.sprite_column && sprite_row == o.sprite_row &&
+           fill == o.fill && edge == o.edge;
+  }
+  bool operator!=(const CellLook& o) const { return !(*this == o); }
+};
+
+struct BoardMemory {
+  // What the whole paint depended on besides the cells and the panels.
+  struct Frame {
+    std::int64_t graphics = 0;
+    std::int64_t land = 0;
+    std::int64_t layer = 0;
+    bool board_shown = false;
+    int width = 0;
+    int height = 0;
+    KoColor back;
+    const SDL_Surface* sheet = nullptr;
+    std::uint64_t clears = 0;
+    bool operator==(const Frame& o) const {
+      return graphics == o.graphics && land == o.land && layer == o.layer &&
+             board_shown == o.board_shown && width == o.width && height == o.height &&
+             back == o.back && sheet == o.sheet && clears == o.clears;
+    }
+  };
+  struct PaintedCell {
+    CellLook look;
+    // All the cell's paint reached, its label running past the cell included.
+    KoArea area;
+  };
+  // The strays kept before the memory gives up and the next redraw is whole.
+  static constexpr std::size_t kMostStrays = 64;
+
+  bool valid = false;
+  // Set while the board is painted whole or in part, when nothing drawn is a stray.
+  bool painting = false;
+  Frame frame;
+  // Column by column, as they are painted: cell (z, w) at 10 * (z - 1) + (w - 1).
+  std::array<PaintedCell, 100> cells;
+  // All the item panel reached, rows running past it included (display mode 2).
+  KoArea items;
+  // What was drawn since on the canvas that a whole paint would not leave as it is: a single
+  // cell drawn over its neighbours' share, the banner over the board's top row, item rows
+  // running past their panel.
+  std::vector<KoArea> strays;
+
+  // Notes a stray; too many and the memory is given up.
+  void stray(const KoArea& area) {
+    if (!valid || painting || area.empty()) return;
+    for (const KoArea& held : strays) {
+      if (held.united(area) == held) return;
+    }
+    if (strays.size() >= kMostStrays) {
+      valid = false;
+      strays.clear();
+      return;
+    }
+    strays.push_back(area);
+  }
+};

@@ -1,0 +1,81 @@
+// The redraw a tick asks for, made from the board memory: the whole paint runs again, but
+// lands only where the canvas differs from what a whole paint would leave, so a late game's
+// growing land costs the few cells that grew rather than the whole canvas.
+#include <vector>
+
+#include "game/game.h"
+
+namespace {
+
+// Past this many areas to repaint, a whole paint is as quick.
+constexpr std::size_t kMostAreas = 80;
+
+bool holds(const KoArea& outer, const KoArea& inner) {
+  return inner.empty() || outer.united(inner) == outer;
+}
+
+// Runs the paint with the canvas clipped to the areas, and lifts the clip however it ends.
+class ClipFor {
+ public:
+  ClipFor(KoCanvas& form, std::vector<KoArea> areas) : form_(form) {
+    form_.set_clip(std::move(areas));
+  }
+  ~ClipFor() { form_.clear_clip(); }
+  ClipFor(const ClipFor&) = delete;
+  ClipFor& operator=(const ClipFor&) = delete;
+
+ private:
+  KoCanvas& form_;
+};
+
+}  // namespace
+
+bool DrawMixin::_repaint_changes() {
+  Game& g = self();
+  BoardMemory& memory = g._board;
+  if (!memory.valid || !(memory.frame == _board_frame())) return false;
+
+  // What differs from a whole paint: what was drawn over the board since, every cell whose
+  // look changed (as far as its old paint reached; the new reach is known once painted), and
+  // the item panel, whose counts change without a redraw.
+  std::vector<KoArea> areas = memory.strays;
+  std::array<bool, 100> changed{};
+  KoColor fill = g.form.fill_color;
+  for (int z = 1; z <= 10; ++z) {
+    for (int w = 1; w <= 10; ++w) {
+      const int i = 10 * (z - 1) + (w - 1);
+      const CellLook look = _cell_look(z, w, fill).value_or(CellLook{});
+      changed[i] = look != memory.cells[i].look;
+      if (changed[i]) areas.push_back(memory.cells[i].area);
+    }
+  }
+  if (g.graphics == 2) areas.push_back(memory.items);
+  if (areas.size() > kMostAreas) return false;
+
+  std::array<BoardMemory::PaintedCell, 100> cells;
+  KoArea items;
+  {
+    ClipFor clip(g.form, areas);
+    _paint_board(cells, items);
+  }
+  // A new label or item row that reaches past what the old one did is painted there too.
+  std::vector<KoArea> further;
+  for (int i = 0; i < 100; ++i) {
+    if (changed[i] && !holds(memory.cells[i].area, cells[i].area)) further.push_back(cells[i].area);
+  }
+  if (!holds(memory.items, items)) further.push_back(items);
+  if (!further.empty()) {
+    std::array<BoardMemory::PaintedCell, 100> again;
+    KoArea items_again;
+    ClipFor clip(g.form, further);
+    _paint_board(again, items_again);
+  }
+
+  for (int i = 0; i < 100; ++i) {
+    if (changed[i]) memory.cells[i] = cells[i];
+  }
+  memory.items = items;
+  memory.strays.clear();
+  memory.frame = _board_frame();
+  return true;
+}

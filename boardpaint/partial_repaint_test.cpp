@@ -1,0 +1,156 @@
+// The redraw a tick asks for repaints only what changed: after any mix of growing cells, a
+// cursor moved, messages, item counts changed with or without their panel drawn and tasks
+// counted down, the picture it leaves is the one a whole redraw leaves, pixel for pixel, in
+// every display mode, on either layer and at any canvas size; and a frame in which a few
+// cells grew repaints little more than those cells.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "boardpaint/testing/drawn_board.h"
+#include "retrokit/random.h"
+#include "retrokit/text.h"
+
+namespace {
+
+std::vector<unsigned char> pixels_of(SDL_Surface* s) {
+  const auto* p = static_cast<const unsigned char*>(s->pixels);
+  return std::vector<unsigned char>(p, p + static_cast<std::size_t>(s->pitch) * s->h);
+}
+
+std::string first_difference(SDL_Surface* s, const std::vector<unsigned char>& want) {
+  const auto got = pixels_of(s);
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * s->pitch + 4 * x;
+      if (std::memcmp(&got[at], &want[at], 4) != 0) {
+        return "first at " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return "";
+}
+
+// Surface codes whose labels run from short to longer than a small cell.
+const double SURFACE_CODES[] = {0, 0.1, 1, 2, 3, 4, 6, 10, 10.2, 13, 14.3};
+// Underground codes: hidden (negative), dirt, exit, tunnels that join, ores.
+const double UNDERGROUND_CODES[] = {-1, -5, 1, 2, 3, 3, 3, 5, 9, 13};
+
+struct Mix : DrawnBoard {
+  Mix(int w, int h, int graphics, int layer, std::uint64_t seed) : DrawnBoard(w, h) {
+    game.graphics = graphics;
+    game.selectedc = layer;
+    rng.set_state(seed);
+    game.items = 60;
+    for (int i = 1; i <= 60; ++i) {
+      game.item[i] = retrokit::cat("Goods of kind ", i);
+      game.amount[i] = i % 7;
+      game.itemat[i] = 1;
+    }
+    game.tasks = 30;
+    game.task[1] = 1;
+    game.job[1] = "Cutting trees";
+    for (int i = 1; i <= 30; i += 3) {
+      game.task[i] = 1;
+      game.tasktime[i] = 40 * i;
+    }
+    game.lastchat = "Game has begun.";
+  }
+  int pick(int n) { return static_cast<int>(rng.rnd() * n); }
+
+  // One thing that happens between frames, chosen at random.
+  void happen() {
+    Game& g = game;
+    switch (pick(6)) {
+      case 0:
+      case 1: {  // a cell grows or is dug
+        const int z = 1 + pick(10), w = 1 + pick(10);
+        if (g.selectedc == 2) {
+          g.dirt[1][z][w] = UNDERGROUND_CODES[pick(std::size(UNDERGROUND_CODES))];
+        } else {
+          g.tile[1][z][w] = SURFACE_CODES[pick(std::size(SURFACE_CODES))];
+        }
+        break;
+      }
+      case 2: {  // the cursor moves and redraws the two cells
+        const retrokit::Num a = g.selecteda, b = g.selectedb;
+        g.selecteda = 1 + pick(10);
+        g.selectedb = 1 + pick(10);
+        g.drawtile(g.selected, a, b);
+        g.drawtile(g.selected, g.selecteda, g.selectedb);
+        break;
+      }
+      case 3:  // a message
+        g.lastchat = retrokit::cat("Something happened, number ", pick(1000), ".");
+        g._drawbanner();
+        break;
+      case 4: {  // a count changes, its panel drawn or not
+        const int i = 1 + pick(60);
+        g.amount[i] = pick(3) == 0 ? 0 : pick(100000);
+        if (pick(2) == 0) g.item[i] = retrokit::cat("A much longer name for goods ", i);
+        if (pick(2) == 0) g.drawitems();
+        break;
+      }
+      default:  // the tasks count down
+        for (int i = 1; i <= 30; i += 3) g.tasktime[i] = g.tasktime[i] - 1;
+        g.drawtasks();
+    }
+  }
+
+  retrokit::KoRandom rng;
+};
+
+TEST(PartialRepaint, LeavesWhatAWholeRedrawLeaves) {
+  struct Case {
+    int w, h, graphics, layer;
+  } cases[] = {
+      {1000, 640, 2, 1}, {1000, 640, 2, 2}, {777, 433, 2, 1}, {1000, 640, 1, 1}, {1001, 641, 3, 2},
+      {777, 433, 1, 2},  {300, 200, 1, 1},  {300, 200, 3, 1}, {260, 300, 2, 1},  {1920, 1000, 2, 2},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      Mix mix(c.w, c.h, c.graphics, c.layer, seed);
+      Game& g = mix.game;
+      g.drawscreen();
+      for (int frame = 0; frame < 12; ++frame) {
+        const int events = 1 + mix.pick(5);
+        for (int e = 0; e < events; ++e) mix.happen();
+        g.redraw_soon();
+        g.finish_frame();
+        const auto partial = pixels_of(mix.canvas());
+        g._paintscreen();
+        g.form.settle();
+        ASSERT_EQ(first_difference(mix.canvas(), partial), "")
+            << c.w << "x" << c.h << " mode " << c.graphics << " layer " << c.layer << " seed "
+            << seed << " frame " << frame;
+      }
+    }
+  }
+}
+
+TEST(PartialRepaint, AFewGrownCellsAreAllTheFrameRepaintsBesideTheItemPanel) {
+  Mix mix(1920, 1000, 2, 1, 7);
+  Game& g = mix.game;
+  g.drawscreen();
+  g.form.take_drawn();
+  // Cells are 96 pixels square from x 480; the item panel ends there.
+  g.tile[1][6][3] = 2;
+  g.tile[1][7][4] = 3;
+  g.redraw_soon();
+  g.finish_frame();
+  // What was drawn, as one rectangle: the item panel and the two cells, no further right.
+  const KoArea drawn = g.form.take_drawn();
+  EXPECT_EQ(drawn.x, 0);
+  EXPECT_LE(drawn.x + drawn.w, 480 + 7 * 96 + 1);
+
+  // Cleared canvases, another land or layer, or a new size: the next redraw is whole.
+  g.form.cls();
+  g.redraw_soon();
+  g.finish_frame();
+  const KoArea whole = g.form.take_drawn();
+  EXPECT_EQ(whole.w * whole.h, 1920 * 1000);
+}
+
+}  // namespace
