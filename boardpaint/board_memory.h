@@ -6,6 +6,7 @@
 // useless, and the next redraw is whole again. The game holds it; nothing here keeps state.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,25 @@ struct CellLook {
            fill == o.fill && edge == o.edge;
   }
   bool operator!=(const CellLook& o) const { return !(*this == o); }
+};
+
+// What the item panel printed, row by row, and in which size: the same rows on the same
+// background paint the same pixels.
+struct ItemRow {
+  double x = 0;
+  double y = 0;
+  std::string text;
+  bool operator==(const ItemRow& o) const { return x == o.x && y == o.y && text == o.text; }
+};
+struct ItemPanelRows {
+  double font_size = 0;
+  std::vector<ItemRow> rows;
+  // Where the text position ends when rows run on below the canvas unprinted.
+  std::optional<double> end_y;
+  bool operator==(const ItemPanelRows& o) const {
+    return font_size == o.font_size && rows == o.rows && end_y == o.end_y;
+  }
+  bool operator!=(const ItemPanelRows& o) const { return !(*this == o); }
 };
 
 struct BoardMemory {
@@ -63,6 +83,8 @@ struct BoardMemory {
   std::array<PaintedCell, 100> cells;
   // All the item panel reached, rows running past it included (display mode 2).
   KoArea items;
+  // The rows the panel last printed, whether in a paint of the board or on its own.
+  ItemPanelRows item_rows;
   // What was drawn since on the canvas that a whole paint would not leave as it is: a single
   // cell drawn over its neighbours' share, the banner over the board's top row, item rows
   // running past their panel.

@@ -13,6 +13,9 @@ class Game;
 
 class DrawMixin {
  public:
+  // The size the banner leaves the text in, in which cell labels and panel rows are printed.
+  static constexpr int BOARD_TEXT_SIZE = 12;
+
   // Redraws the whole canvas: banner, every cell column by column, the panels in mode 2; then
   // lets the host present the frame (which can fire the tick, and so a nested redraw).
   void drawscreen();
@@ -58,6 +61,8 @@ class DrawMixin {
                                     const CellLook& look);
   // The item panel's strip, which the panel fills with the background before its rows.
   KoArea _item_panel_cover();
+  // The rows the item panel prints now, worded but not drawn.
+  ItemPanelRows _item_panel_rows();
   // What a whole paint depends on now besides the cells and the panels.
   BoardMemory::Frame _board_frame();
 

@@ -41,10 +41,30 @@ void DrawMixin::drawitems() {
   const KoArea strip = _item_panel_cover();
   if (!strip.empty()) form.line_bf(strip.x, strip.y, strip.x + strip.w - 1, strip.y + strip.h - 1);
 
+  const ItemPanelRows panel = _item_panel_rows();
+  form.fore_color = KoColor(255, 255, 255);
+  for (const ItemRow& row : panel.rows) {
+    form.current_x = row.x;
+    form.current_y = row.y;
+    form.print(row.text);
+  }
+  if (panel.end_y) {
+    form.current_y = *panel.end_y;
+    form.print();
+  }
+  g._board.item_rows = panel;
+}
+
+ItemPanelRows DrawMixin::_item_panel_rows() {
+  Game& g = self();
+  KoCanvas& form = g.form;
+  const int height = form.scaleheight();
+  const double margin = cell_grid(form.scalewidth(), height, true).x0;
+  ItemPanelRows panel;
+  panel.font_size = form.font_size.dbl();
   const std::int64_t rows = g.items.whole_value();
   std::int64_t listed = 0;
   for (std::int64_t i = 1; i <= rows; ++i) listed += g.amount[i] > 0;
-  form.fore_color = KoColor(255, 255, 255);
 
   // Lines every 20 pixels from y 60; when they do not all fit, two narrower columns.
   const bool one_column = 60 + 20 * listed < height;
@@ -63,14 +83,13 @@ void DrawMixin::drawitems() {
     // never seen, so they are neither worded nor drawn. The text position still ends where
     // the last of them would have left it.
     if (60 + y >= height) {
-      form.current_y = 60 + y + 20 * static_cast<double>(listed - printed - 1);
-      form.print();
-      return;
+      panel.end_y = 60 + y + 20 * static_cast<double>(listed - printed - 1);
+      return panel;
     }
-    form.current_x = x;
-    form.current_y = 60 + y;
+    panel.rows.push_back(ItemRow{
+        x, 60 + y, retrokit::cat(g.itemname(g.item[i], g.amount[i]), " (", g.amount[i], ")")});
     y += 20;
     ++printed;
-    form.print(retrokit::cat(g.itemname(g.item[i], g.amount[i]), " (", g.amount[i], ")"));
   }
+  return panel;
 }

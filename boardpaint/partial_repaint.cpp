@@ -37,7 +37,7 @@ bool DrawMixin::_repaint_changes() {
 
   // What differs from a whole paint: what was drawn over the board since, every cell whose
   // look changed (as far as its old paint reached; the new reach is known once painted), and
-  // the item panel, whose counts change without a redraw.
+  // the item panel when its rows are not the ones it printed last: counts change without it.
   std::vector<KoArea> areas = memory.strays;
   std::array<bool, 100> changed{};
   KoColor fill = g.form.fill_color;
@@ -49,7 +49,12 @@ bool DrawMixin::_repaint_changes() {
       if (changed[i]) areas.push_back(memory.cells[i].area);
     }
   }
-  if (g.graphics == 2) areas.push_back(memory.items);
+  if (g.graphics == 2) {
+    // The rows as the paint would print them, in the size the banner leaves.
+    ItemPanelRows rows = _item_panel_rows();
+    rows.font_size = BOARD_TEXT_SIZE;
+    if (rows != memory.item_rows) areas.push_back(memory.items);
+  }
   if (areas.size() > kMostAreas) return false;
 
   std::array<BoardMemory::PaintedCell, 100> cells;

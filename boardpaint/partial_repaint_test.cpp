@@ -132,20 +132,30 @@ TEST(PartialRepaint, LeavesWhatAWholeRedrawLeaves) {
   }
 }
 
-TEST(PartialRepaint, AFewGrownCellsAreAllTheFrameRepaintsBesideTheItemPanel) {
+TEST(PartialRepaint, AFewGrownCellsAreAllTheFrameRepaints) {
   Mix mix(1920, 1000, 2, 1, 7);
   Game& g = mix.game;
   g.drawscreen();
   g.form.take_drawn();
-  // Cells are 96 pixels square from x 480; the item panel ends there.
+  // Cells are 96 pixels square from x 480.
   g.tile[1][6][3] = 2;
   g.tile[1][7][4] = 3;
   g.redraw_soon();
   g.finish_frame();
-  // What was drawn, as one rectangle: the item panel and the two cells, no further right.
-  const KoArea drawn = g.form.take_drawn();
-  EXPECT_EQ(drawn.x, 0);
+  // What was drawn, as one rectangle: the two cells, a label's run into the next column at
+  // most.
+  KoArea drawn = g.form.take_drawn();
+  EXPECT_GE(drawn.x, 480 + 5 * 96);
   EXPECT_LE(drawn.x + drawn.w, 480 + 7 * 96 + 1);
+
+  // A count that changed since the panel was printed brings the panel in.
+  g.amount[3] = 12345;
+  g.tile[1][6][3] = 0;
+  g.redraw_soon();
+  g.finish_frame();
+  drawn = g.form.take_drawn();
+  EXPECT_EQ(drawn.x, 0);
+  EXPECT_LE(drawn.x + drawn.w, 480 + 6 * 96 + 1);
 
   // Cleared canvases, another land or layer, or a new size: the next redraw is whole.
   g.form.cls();

@@ -99,5 +99,5 @@ void DrawMixin::_drawbanner() {
   g._board.stray(
       KoArea{0, BANNER_H, g.form.scalewidth(), std::max(1, g.form.text_height() - BANNER_H)});
   // The cell labels and panel rows are printed in this size.
-  g.form.font_size = 12;
+  g.form.font_size = BOARD_TEXT_SIZE;
 }
