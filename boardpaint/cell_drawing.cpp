@@ -124,19 +124,6 @@ std::optional<CellLook> DrawMixin::_cell_look(const retrokit::Num& z, const retr
   return layer_look(g, z, w, g.selectedc == 2, fill);
 }
 
-std::optional<KoArea> DrawMixin::_cell_cover(const retrokit::Num& z, const retrokit::Num& w,
-                                             const CellLook& look) {
-  Game& g = self();
-  // A sheet with a see-through colour leaves what lay under those pixels.
-  if (g.graphics < 2 || look.sprite_column == -1 || !g.data || SDL_HasColorKey(g.data.get()))
-    return std::nullopt;
-  // Where paintpicture copies the sprite: the rectangle cut to whole pixels.
-  const CellRect r = cell_rect(g, z, w);
-  const retrokit::Num x(r.x), y(r.y), width(r.w), height(r.h);
-  return KoArea{static_cast<int>(x.trunc()), static_cast<int>(y.trunc()),
-                static_cast<int>(width.trunc()), static_cast<int>(height.trunc())};
-}
-
 void DrawMixin::drawtile(const retrokit::Num&, const retrokit::Num& z, const retrokit::Num& w) {
   Game& g = self();
   if (g.plots == 0 || g.graphics == 0) return;

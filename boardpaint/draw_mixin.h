@@ -55,12 +55,6 @@ class DrawMixin {
   // The look cell (z, w) of the shown layer would be painted with, going on from the fill
   // colour given (and leaving it as the painting would); none when no board is drawn.
   std::optional<CellLook> _cell_look(const retrokit::Num& z, const retrokit::Num& w, KoColor& fill);
-  // The part of the canvas that painting the cell in this look covers whole, whatever lay
-  // there: its sprite, copied opaque. None for a cell drawn as a block or outline.
-  std::optional<KoArea> _cell_cover(const retrokit::Num& z, const retrokit::Num& w,
-                                    const CellLook& look);
-  // The item panel's strip, which the panel fills with the background before its rows.
-  KoArea _item_panel_cover();
   // The rows the item panel prints now, worded but not drawn.
   ItemPanelRows _item_panel_rows();
   // What a whole paint depends on now besides the cells and the panels.

@@ -4,16 +4,6 @@
 #include "game/game.h"
 #include "retrokit/text.h"
 
-KoArea DrawMixin::_item_panel_cover() {
-  KoCanvas& form = self().form;
-  const int height = form.scaleheight();
-  const retrokit::Num margin = cell_grid(form.scalewidth(), height, true).x0;
-  // Row 41 down to the last row, column 0 to the board's left edge, both included.
-  const int right = static_cast<int>(margin.trunc());
-  if (height <= 41 || right < 0) return KoArea{};
-  return KoArea{0, 41, right + 1, height - 41};
-}
-
 void DrawMixin::drawitems() {
   Game& g = self();
   if (g.graphics != 2) return;
@@ -38,8 +28,7 @@ void DrawMixin::drawitems() {
     }
   } overrun{g, static_cast<int>(margin)};
   form.fore_color = form.back_color;
-  const KoArea strip = _item_panel_cover();
-  if (!strip.empty()) form.line_bf(strip.x, strip.y, strip.x + strip.w - 1, strip.y + strip.h - 1);
+  form.line_bf(0, 41, margin, height);
 
   const ItemPanelRows panel = _item_panel_rows();
   form.fore_color = KoColor(255, 255, 255);

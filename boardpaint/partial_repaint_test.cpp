@@ -2,8 +2,7 @@
 // cursor moved, messages, item counts changed with or without their panel drawn and tasks
 // counted down, the picture it leaves is the one a whole redraw leaves, pixel for pixel, in
 // every display mode, on either layer and at any canvas size; and a frame in which a few
-// cells grew repaints little more than those cells. A whole redraw, which leaves the clear
-// of what it paints over opaque, leaves nothing of what lay on the canvas before it.
+// cells grew repaints little more than those cells.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "boardpaint/testing/drawn_board.h"
-#include "canvas/zoom.h"
 #include "retrokit/random.h"
 #include "retrokit/text.h"
 
@@ -163,57 +161,6 @@ TEST(PartialRepaint, AFewGrownCellsAreAllTheFrameRepaints) {
   g.finish_frame();
   const KoArea whole = g.form.take_drawn();
   EXPECT_EQ(whole.w * whole.h, 1920 * 1000);
-}
-
-// Random boxes of random colours all over the canvas, as if anything had been drawn there.
-void scribble(Mix& mix) {
-  SDL_Surface* s = mix.canvas();
-  for (int i = 0; i < 300; ++i) {
-    SDL_Rect box{mix.pick(s->w), mix.pick(s->h), 1 + mix.pick(200), 1 + mix.pick(200)};
-    SDL_FillRect(s, &box, SDL_MapRGB(s->format, mix.pick(256), mix.pick(256), mix.pick(256)));
-  }
-}
-
-TEST(WholeRedraw, LeavesNothingOfWhatLayUnderIt) {
-  struct Case {
-    int w, h, graphics, layer;
-    bool see_through_sheet;
-  } cases[] = {
-      {1920, 1000, 2, 1, false},
-      {1920, 1000, 2, 2, false},
-      {777, 433, 2, 1, false},
-      {260, 300, 2, 1, false},
-      {1001, 641, 3, 2, false},
-      {1000, 640, 1, 1, false},
-      // Cells of the sheet's own size copy the sheet's squares as they are, so a colour the
-      // sheet marks see-through leaves what lay under it.
-      {1200, 760, 2, 1, true},
-  };
-  for (const Case& c : cases) {
-    Mix mix(c.w, c.h, c.graphics, c.layer, 5);
-    Game& g = mix.game;
-    for (int frame = 0; frame < 4; ++frame) mix.happen();
-    g.form.cls();
-    g._paintscreen();
-    g.form.settle();
-    if (c.see_through_sheet) {
-      ASSERT_EQ(cell_grid(c.w, c.h, true).w, 72);
-      // The colour of the square an untouched cell shows, away from its label.
-      const int left = static_cast<int>(cell_grid(c.w, c.h, true).x0);
-      const KoColor grass = mix.at(left + 72 * 8 + 36, BANNER_H + 72 * 9 + 36);
-      SDL_SetColorKey(g.data.get(), SDL_TRUE,
-                      SDL_MapRGB(g.data->format, grass.r, grass.g, grass.b));
-      g.form.cls();
-      g._paintscreen();
-      g.form.settle();
-    }
-    const auto clean = pixels_of(mix.canvas());
-    scribble(mix);
-    g._paintscreen();
-    g.form.settle();
-    EXPECT_EQ(first_difference(mix.canvas(), clean), "")
-        << c.w << "x" << c.h << " mode " << c.graphics << " layer " << c.layer;
-  }
 }
 
 }  // namespace

@@ -39,24 +39,14 @@ void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, K
     explicit Painting(BoardMemory& m) : memory(m) { memory.painting = true; }
     ~Painting() { memory.painting = false; }
   } painting(g._board);
-  // A cell's sprite and the item panel's own fill cover what the clear would leave under
-  // them, so the clear leaves those alone.
-  std::vector<KoArea> covered;
-  KoColor fill = form.fill_color;
-  for (int z = 1; z <= 10; ++z) {
-    for (int w = 1; w <= 10; ++w) {
-      CellLook& look = cells[10 * (z - 1) + (w - 1)].look;
-      look = _cell_look(z, w, fill).value_or(CellLook{});
-      if (const auto cover = _cell_cover(z, w, look)) covered.push_back(*cover);
-    }
-  }
-  if (g.graphics == 2) covered.push_back(_item_panel_cover());
-  form.cls(covered);
+  form.cls();
   _drawbanner();
   // Column by column: a label running past its cell is covered by the next column's cells.
   for (int z = 1; z <= 10; ++z) {
     for (int w = 1; w <= 10; ++w) {
       BoardMemory::PaintedCell& cell = cells[10 * (z - 1) + (w - 1)];
+      KoColor fill = form.fill_color;
+      cell.look = _cell_look(z, w, fill).value_or(CellLook{});
       form.start_reach();
       drawtile(g.selected, z, w);
       cell.area = form.reach();

@@ -124,14 +124,6 @@ TTF_Font* KoCanvas::_font() {
 }
 
 void KoCanvas::cls() {
-  cls(std::vector<KoArea>{});
-}
-
-namespace {
-void add_uncut(const KoArea& from, const KoArea& cut, std::vector<KoArea>& out);
-}  // namespace
-
-void KoCanvas::cls(const std::vector<KoArea>& painted_over) {
   if (SDL_Surface* s = surface()) {
     require_in_range(back_color);
     if (_clip) {
@@ -144,15 +136,7 @@ void KoCanvas::cls(const std::vector<KoArea>& painted_over) {
       ++_clears;
       const KoArea all{0, 0, s->w, s->h};
       _reach = _reach.united(all);
-      std::vector<KoArea> bare{all};
-      for (const KoArea& over : painted_over) {
-        std::vector<KoArea> left;
-        for (const KoArea& part : bare) add_uncut(part, over, left);
-        bare.swap(left);
-      }
-      for (const KoArea& part : bare) {
-        fill_rect(s, SDL_Rect{part.x, part.y, part.w, part.h}, back_color);
-      }
+      fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
       mark_drawn(0, 0, s->w, s->h);
     }
   }

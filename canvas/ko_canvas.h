@@ -73,10 +73,6 @@ class KoCanvas {
 
   // Fills the whole picture with back_color and puts the text position at (0, 0).
   void cls();
-  // The same, but the areas given keep their pixels: the caller paints each over whole before
-  // the picture is shown, and a fill that is covered at once only costs memory traffic. Under
-  // a clip every clipped part is filled, as cls fills it.
-  void cls(const std::vector<KoArea>& painted_over);
   // Draws the value's text form at the text position, then moves to the start of the next
   // line. An empty text, a zero and no value at all draw nothing but still move.
   void print(const retrokit::Value& value = retrokit::Value());
