@@ -124,6 +124,10 @@ std::optional<CellLook> DrawMixin::_cell_look(const retrokit::Num& z, const retr
   return layer_look(g, z, w, g.selectedc == 2, fill);
 }
 
+void DrawMixin::_paint_cell(const retrokit::Num& z, const retrokit::Num& w, const CellLook& look) {
+  paint_cell(self(), cell_rect(self(), z, w), look);
+}
+
 void DrawMixin::drawtile(const retrokit::Num&, const retrokit::Num& z, const retrokit::Num& w) {
   Game& g = self();
   if (g.plots == 0 || g.graphics == 0) return;

@@ -55,6 +55,8 @@ class DrawMixin {
   // The look cell (z, w) of the shown layer would be painted with, going on from the fill
   // colour given (and leaving it as the painting would); none when no board is drawn.
   std::optional<CellLook> _cell_look(const retrokit::Num& z, const retrokit::Num& w, KoColor& fill);
+  // Paints cell (z, w) of the shown layer in that look.
+  void _paint_cell(const retrokit::Num& z, const retrokit::Num& w, const CellLook& look);
   // The rows the item panel prints now, worded but not drawn.
   ItemPanelRows _item_panel_rows();
   // What a whole paint depends on now besides the cells and the panels.

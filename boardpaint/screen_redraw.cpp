@@ -1,5 +1,6 @@
 // The full redraw of the window picture and the banner strip it shares with every message.
 #include <algorithm>
+#include <optional>
 
 #include "canvas/zoom.h"
 #include "game/game.h"
@@ -46,9 +47,10 @@ void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, K
     for (int w = 1; w <= 10; ++w) {
       BoardMemory::PaintedCell& cell = cells[10 * (z - 1) + (w - 1)];
       KoColor fill = form.fill_color;
-      cell.look = _cell_look(z, w, fill).value_or(CellLook{});
+      const std::optional<CellLook> look = _cell_look(z, w, fill);
+      cell.look = look.value_or(CellLook{});
       form.start_reach();
-      drawtile(g.selected, z, w);
+      if (look) _paint_cell(z, w, *look);
       cell.area = form.reach();
     }
   }

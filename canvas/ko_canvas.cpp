@@ -127,8 +127,8 @@ void KoCanvas::cls() {
   if (SDL_Surface* s = surface()) {
     require_in_range(back_color);
     if (_clip) {
-      // Under a clip only the clipped parts are cleared; what lies outside them stays, the
-      // strip waiting there among it.
+      // Under a clip only the clipped parts are cleared and what lies outside them stays; a
+      // waiting strip lies under the clear, so it is drawn first, as it was asked for.
       fill_clipped(s, 0, 0, s->w - 1, s->h - 1, back_color);
     } else {
       // Whatever strip was waiting would be covered at once.

@@ -116,10 +116,6 @@ class KoCanvas {
   // keeps the clip. An empty list draws nothing.
   void set_clip(std::vector<KoArea> areas);
   void clear_clip();
-  bool clipped() const { return _clip.has_value(); }
-  // Whether drawing in the area could land anywhere: inside the picture and, under a clip,
-  // inside one of its rectangles.
-  bool can_land(const KoArea& area) const;
   // The height of a line of text in the current font, in pixels.
   int text_height();
   // Counts the fills of the whole picture: whatever was on the canvas before one is gone.
@@ -165,6 +161,9 @@ class KoCanvas {
   // Adds the pixels from (x1, y1) up to but not including (x2, y2), already inside the
   // picture, to what was drawn.
   void mark_drawn(int x1, int y1, int x2, int y2);
+  // Whether drawing in the area could land anywhere: inside the picture and, under a clip,
+  // inside one of its rectangles.
+  bool can_land(const KoArea& area) const;
   // Blends rendered text onto the picture with its top left at (x, y), under the clip.
   void blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t x, std::int64_t y);
   // The part of the rectangle (x, y, w, h) that lies in the picture.
