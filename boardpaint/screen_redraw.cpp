@@ -40,6 +40,7 @@ void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, K
     explicit Painting(BoardMemory& m) : memory(m) { memory.painting = true; }
     ~Painting() { memory.painting = false; }
   } painting(g._board);
+  KoCanvas::Batch batch(form);
   form.cls();
   _drawbanner();
   // Column by column: a label running past its cell is covered by the next column's cells.
@@ -61,6 +62,7 @@ void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, K
     items = form.reach();
     drawtasks();
   }
+  batch.finish();
 }
 
 BoardMemory::Frame DrawMixin::_board_frame() {

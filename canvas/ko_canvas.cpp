@@ -136,7 +136,10 @@ void KoCanvas::cls() {
       ++_clears;
       const KoArea all{0, 0, s->w, s->h};
       _reach = _reach.united(all);
-      fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
+      const Uint32 pixel = SDL_MapRGB(s->format, back_color.r, back_color.g, back_color.b);
+      if (!(_batch_open && _batch.start(s, pixel))) {
+        fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
+      }
       mark_drawn(0, 0, s->w, s->h);
     }
   }
@@ -175,6 +178,14 @@ void KoCanvas::blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t 
   // The area lies in the picture, so the position is within a text's size of it and fits an
   // int.
   each_clip_part(area, [&](const KoArea& part) {
+    if (_batch.recording()) {
+      _batch.text(glyphs, static_cast<int>(x), static_cast<int>(y), part);
+      // What the blit would touch: the glyphs' rectangle in the part.
+      const KoArea touched =
+          part.met(KoArea{static_cast<int>(x), static_cast<int>(y), glyphs->w, glyphs->h});
+      mark_drawn(touched.x, touched.y, touched.x + touched.w, touched.y + touched.h);
+      return;
+    }
     SDL_Rect part_rect{part.x, part.y, part.w, part.h};
     if (_clip) SDL_SetClipRect(target, &part_rect);
     SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
@@ -261,7 +272,11 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   const KoArea area{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
                     static_cast<int>(y2 - y1 + 1)};
   each_clip_part(area, [&](const KoArea& part) {
-    fill_rect(s, SDL_Rect{part.x, part.y, part.w, part.h}, color);
+    if (_batch.recording()) {
+      _batch.fill(part, SDL_MapRGB(s->format, color.r, color.g, color.b));
+    } else {
+      fill_rect(s, SDL_Rect{part.x, part.y, part.w, part.h}, color);
+    }
     mark_drawn(part.x, part.y, part.x + part.w, part.y + part.h);
   });
 }
@@ -326,8 +341,18 @@ void KoCanvas::settle() {
   std::swap(_clip, strip.clip);
 }
 
+KoCanvas::Batch::~Batch() {
+  canvas_._batch_open = false;
+  try {
+    canvas_._batch.finish();
+  } catch (...) {
+    // Only the band's room can fail; the picture keeps what it had.
+  }
+}
+
 KoArea KoCanvas::take_drawn() {
   settle();
+  _batch.finish();
   return std::exchange(_drawn, KoArea{});
 }
 

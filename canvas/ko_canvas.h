@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "canvas/ko_area.h"
+#include "canvas/paint_batch.h"
 #include "canvas/recent_line_renders.h"
 #include "retrokit/num.h"
 #include "retrokit/value.h"
@@ -29,30 +31,6 @@ inline constexpr std::int64_t KO_SRCCOPY = 0xCC0020;     // the piece replaces t
 inline constexpr std::int64_t KO_SRCAND = 0x8800C6;      // per channel, the darker of the two
 inline constexpr std::int64_t KO_MERGEPAINT = 0xBB0226;  // per channel, the lighter of pixel
                                                          // and inverted piece
-
-// A rectangle of the picture, in pixels; empty while it has no width or no height.
-struct KoArea {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool empty() const { return w <= 0 || h <= 0; }
-  // The smallest rectangle that holds both.
-  KoArea united(const KoArea& o) const {
-    if (empty()) return o;
-    if (o.empty()) return *this;
-    const int x1 = x < o.x ? x : o.x, y1 = y < o.y ? y : o.y;
-    const int x2 = x + w > o.x + o.w ? x + w : o.x + o.w;
-    const int y2 = y + h > o.y + o.h ? y + h : o.y + o.h;
-    return KoArea{x1, y1, x2 - x1, y2 - y1};
-  }
-  // What both hold; empty when they do not meet.
-  KoArea met(const KoArea& o) const {
-    const int x1 = x > o.x ? x : o.x, y1 = y > o.y ? y : o.y;
-    const int x2 = x + w < o.x + o.w ? x + w : o.x + o.w;
-    const int y2 = y + h < o.y + o.h ? y + h : o.y + o.h;
-    if (x2 <= x1 || y2 <= y1) return KoArea{};
-    return KoArea{x1, y1, x2 - x1, y2 - y1};
-  }
-  bool operator==(const KoArea& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
-};
 
 class KoCanvas {
  public:
@@ -126,9 +104,28 @@ class KoCanvas {
   void start_reach() { _reach = KoArea{}; }
   KoArea reach() const { return _reach; }
 
+  // While one lives, a clear of the whole picture starts a batch (PaintBatch): what is drawn
+  // from it on lands on the picture when the batch ends, pixel for pixel as it would have
+  // landed at once. Drawing that a batch cannot keep, and handing on what was drawn, end it
+  // early. The board's whole paint runs in one.
+  class Batch {
+   public:
+    explicit Batch(KoCanvas& canvas) : canvas_(canvas) { canvas_._batch_open = true; }
+    // Draws what is kept; a paint cut short by an error keeps what it had drawn.
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // Draws what is kept.
+    void finish() { canvas_._batch.finish(); }
+
+   private:
+    KoCanvas& canvas_;
+  };
+
   // Pixel size of a font of the given points: points x 96 / 72, halves to even, at least 8.
   static int font_pixel_size(double points);
   std::size_t _piece_cache_size() const { return _piece_cache.size(); }
+  PaintBatch& _paint_batch() { return _batch; }
 
   KoColor fore_color;
   KoColor back_color;
@@ -197,6 +194,8 @@ class KoCanvas {
   std::map<PieceKey, PieceList::iterator> _piece_index;
   KoArea _drawn;
   std::optional<std::vector<KoArea>> _clip;
+  bool _batch_open = false;
+  PaintBatch _batch;
   KoArea _reach;
   std::uint64_t _clears = 0;
 

@@ -190,7 +190,17 @@ void KoCanvas::put_piece(const Piece& piece, std::int64_t dx, std::int64_t dy, s
     mark_drawn(part.x, part.y, part.x + part.w, part.y + part.h);
     const int from_x = off_x + (part.x - x0);
     const int from_y = off_y + (part.y - y0);
-    if (rop != KO_SRCAND && rop != KO_MERGEPAINT) {
+    const bool straight = rop != KO_SRCAND && rop != KO_MERGEPAINT;
+    if (_batch.recording()) {
+      if (straight && _batch.can_copy(from)) {
+        _batch.copy(from, from_x, from_y, part);
+        return;
+      }
+      // The per-channel picks read the picture, and a copy the batch cannot keep must land
+      // after what it kept.
+      _batch.finish();
+    }
+    if (straight) {
       SDL_Rect from_rect{from_x, from_y, part.w, part.h};
       SDL_Rect to_rect{part.x, part.y, 0, 0};
       copy_pixels(from, &from_rect, target, &to_rect, false);

@@ -1,0 +1,324 @@
+// Keeping a paint and drawing it band by band.
+#include "canvas/paint_batch.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Points the picture's own pixels at the band for as long as it lives, the band's first row
+// standing for picture row `top`. Text is blended onto the band through the picture itself:
+// the library encodes a rendered line for the one target it was last blended onto, and would
+// encode it anew, at a cost near its rendering, each time the target changed.
+class PixelsOnBand {
+ public:
+  PixelsOnBand(SDL_Surface* picture, std::uint32_t* band, int top)
+      : picture_(picture), saved_(picture->pixels) {
+    SDL_GetClipRect(picture, &saved_clip_);
+    const std::uintptr_t shift =
+        static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(picture->pitch);
+    // Rows above the band are never reached: the clip keeps every blit inside the band.
+    picture->pixels = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(band) - shift);
+  }
+  ~PixelsOnBand() {
+    picture_->pixels = saved_;
+    SDL_SetClipRect(picture_, &saved_clip_);
+  }
+  PixelsOnBand(const PixelsOnBand&) = delete;
+  PixelsOnBand& operator=(const PixelsOnBand&) = delete;
+
+ private:
+  SDL_Surface* picture_;
+  void* saved_;
+  SDL_Rect saved_clip_{};
+};
+
+// Fills n pixels of the band, which the cache holds, sixteen bytes a store.
+void fill_pixels(std::uint32_t* p, int n, std::uint32_t pixel) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; n - i >= 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+#endif
+  for (; i < n; ++i) p[i] = pixel;
+}
+
+}  // namespace
+
+PaintBatch::~PaintBatch() {
+  release();
+  for (auto& entry : lines_on_fills_) SDL_FreeSurface(entry.second.glyphs);
+}
+
+bool PaintBatch::start(SDL_Surface* picture, std::uint32_t pixel) {
+  release();
+  if (!picture || picture->format->BytesPerPixel != 4 || SDL_MUSTLOCK(picture) ||
+      picture->pitch % 4 != 0) {
+    return false;
+  }
+  ++picture->refcount;
+  picture_ = picture;
+  clear_ = pixel;
+  return true;
+}
+
+void PaintBatch::fill(const KoArea& part, std::uint32_t pixel) {
+  ops_.push_back(Op{Kind::fill, part, pixel, nullptr, 0, 0});
+}
+
+bool PaintBatch::can_copy(const SDL_Surface* from) const {
+  return from != picture_ && from->format->format == picture_->format->format &&
+         !SDL_MUSTLOCK(from);
+}
+
+void PaintBatch::copy(SDL_Surface* from, int from_x, int from_y, const KoArea& part) {
+  ops_.push_back(Op{Kind::copy, part, 0, from, from_x, from_y});
+  ++from->refcount;
+}
+
+void PaintBatch::text(SDL_Surface* glyphs, int x, int y, const KoArea& part) {
+  ops_.push_back(Op{Kind::text, part, 0, glyphs, x, y});
+  ++glyphs->refcount;
+}
+
+void PaintBatch::finish() {
+  if (!picture_) return;
+  try {
+    band_.resize(static_cast<std::size_t>(BAND_ROWS) *
+                 static_cast<std::size_t>(picture_->pitch / 4));
+    for (int top = 0; top < picture_->h; top += BAND_ROWS) {
+      const int rows = std::min(BAND_ROWS, picture_->h - top);
+      const KoArea band{0, top, picture_->w, rows};
+      band_ops_.clear();
+      for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (!ops_[i].part.met(band).empty()) band_ops_.push_back(i);
+      }
+      if (band_ops_.empty()) {
+        stream_clear(top, rows);
+        continue;
+      }
+      draw_band(top, rows);
+      send_band(top, rows);
+    }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+  } catch (...) {
+    release();
+    throw;
+  }
+  release();
+}
+
+void PaintBatch::draw_band(int top, int rows) {
+  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
+  const int width = picture_->w;
+  const KoArea band{0, top, width, rows};
+  clear_band(top, rows);
+  for (std::size_t k = 0; k < band_ops_.size(); ++k) {
+    const Op& op = ops_[band_ops_[k]];
+    const KoArea part = op.part.met(band);
+    switch (op.kind) {
+      case Kind::fill:
+        for (int y = part.y; y < part.y + part.h; ++y) {
+          fill_pixels(band_.data() + (y - top) * stride + part.x, part.w, op.pixel);
+        }
+        break;
+      case Kind::copy: {
+        const SDL_Surface* from = op.source;
+        const int from_x = op.x + (part.x - op.part.x);
+        for (int y = part.y; y < part.y + part.h; ++y) {
+          const int from_y = op.y + (y - op.part.y);
+          const auto* src = static_cast<const std::uint8_t*>(from->pixels) +
+                            static_cast<std::ptrdiff_t>(from_y) * from->pitch + from_x * 4;
+          std::memcpy(band_.data() + (y - top) * stride + part.x, src,
+                      static_cast<std::size_t>(part.w) * 4);
+        }
+        break;
+      }
+      case Kind::text:
+        blend_text(k, part, top);
+        break;
+    }
+  }
+}
+
+void PaintBatch::clear_band(int top, int rows) {
+  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
+  const int width = picture_->w;
+  // Cut into runs of rows at every edge of a fill or copy, so that over a run each of them
+  // covers every row or none.
+  cuts_.assign({top, top + rows});
+  for (std::size_t i : band_ops_) {
+    const Op& op = ops_[i];
+    if (op.kind == Kind::text) continue;
+    if (op.part.y > top) cuts_.push_back(op.part.y);
+    if (op.part.y + op.part.h < top + rows) cuts_.push_back(op.part.y + op.part.h);
+  }
+  std::sort(cuts_.begin(), cuts_.end());
+  cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+  for (std::size_t c = 0; c + 1 < cuts_.size(); ++c) {
+    const int y1 = cuts_[c], y2 = cuts_[c + 1];
+    covered_.clear();
+    for (std::size_t i : band_ops_) {
+      const Op& op = ops_[i];
+      if (op.kind != Kind::text && op.part.y <= y1 && op.part.y + op.part.h >= y2) {
+        covered_.emplace_back(op.part.x, op.part.x + op.part.w);
+      }
+    }
+    std::sort(covered_.begin(), covered_.end());
+    // The clear lands between the covered stretches.
+    int x = 0;
+    auto clear_to = [&](int end) {
+      if (end <= x) return;
+      for (int y = y1; y < y2; ++y) {
+        fill_pixels(band_.data() + static_cast<std::size_t>(y - top) * stride + x, end - x, clear_);
+      }
+    };
+    for (const auto& stretch : covered_) {
+      clear_to(stretch.first);
+      x = std::max(x, stretch.second);
+    }
+    clear_to(width);
+  }
+}
+
+void PaintBatch::blend_text(std::size_t k, const KoArea& part, int top) {
+  const Op& op = ops_[band_ops_[k]];
+  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
+  std::uint32_t pixel = 0;
+  if (op.source->w <= picture_->w && op.source->h <= picture_->h && plain_under(k, part, pixel)) {
+    const LineOnFill& line = line_on_fill(op.source, pixel);
+    for (int y = part.y; y < part.y + part.h; ++y) {
+      std::memcpy(
+          band_.data() + (y - top) * stride + part.x,
+          line.pixels.data() + static_cast<std::size_t>(y - op.y) * line.w + (part.x - op.x),
+          static_cast<std::size_t>(part.w) * 4);
+    }
+    return;
+  }
+  PixelsOnBand on_band(picture_, band_.data(), top);
+  SDL_Rect clip{part.x, part.y, part.w, part.h};
+  SDL_SetClipRect(picture_, &clip);
+  SDL_Rect at{op.x, op.y, 0, 0};
+  SDL_BlitSurface(op.source, nullptr, picture_, &at);
+}
+
+bool PaintBatch::plain_under(std::size_t k, const KoArea& part, std::uint32_t& pixel) const {
+  while (k-- > 0) {
+    const Op& before = ops_[band_ops_[k]];
+    const KoArea both = before.part.met(part);
+    if (both.empty()) continue;
+    if (before.kind != Kind::fill || !(both == part)) return false;
+    pixel = before.pixel;
+    return true;
+  }
+  pixel = clear_;
+  return true;
+}
+
+const PaintBatch::LineOnFill& PaintBatch::line_on_fill(SDL_Surface* glyphs, std::uint32_t pixel) {
+  const LineKey key{glyphs, pixel};
+  auto found = line_index_.find(key);
+  if (found != line_index_.end()) {
+    lines_on_fills_.splice(lines_on_fills_.end(), lines_on_fills_, found->second);
+    return found->second->second;
+  }
+  // Blended by the library onto the plain colour exactly as onto the band, in rows of the
+  // picture's pitch lent to the picture for the blit.
+  const int w = glyphs->w, h = glyphs->h;
+  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
+  std::vector<std::uint32_t> rows(static_cast<std::size_t>(h) * stride);
+  for (int y = 0; y < h; ++y) fill_pixels(rows.data() + y * stride, w, pixel);
+  {
+    PixelsOnBand on_rows(picture_, rows.data(), 0);
+    SDL_Rect clip{0, 0, w, h};
+    SDL_SetClipRect(picture_, &clip);
+    SDL_Rect at{0, 0, 0, 0};
+    SDL_BlitSurface(glyphs, nullptr, picture_, &at);
+  }
+  LineOnFill line{glyphs, w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
+  for (int y = 0; y < h; ++y) {
+    std::memcpy(line.pixels.data() + static_cast<std::size_t>(y) * w, rows.data() + y * stride,
+                static_cast<std::size_t>(w) * 4);
+  }
+  lines_on_fills_.emplace_back(key, std::move(line));
+  ++glyphs->refcount;
+  line_index_.emplace(key, std::prev(lines_on_fills_.end()));
+  line_pixels_ += static_cast<std::size_t>(w) * h;
+  // The line just made always stays.
+  while (lines_on_fills_.size() > 1 &&
+         (lines_on_fills_.size() > max_lines_on_fills || line_pixels_ > max_fill_pixels)) {
+    LineOnFill& oldest = lines_on_fills_.front().second;
+    line_pixels_ -= static_cast<std::size_t>(oldest.w) * oldest.h;
+    SDL_FreeSurface(oldest.glyphs);
+    line_index_.erase(lines_on_fills_.front().first);
+    lines_on_fills_.pop_front();
+  }
+  return lines_on_fills_.back().second;
+}
+
+void PaintBatch::send_band(int top, int rows) {
+  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
+  const int width = picture_->w;
+  for (int r = 0; r < rows; ++r) {
+    const std::uint32_t* from = band_.data() + r * stride;
+    auto* to =
+        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture_->pixels) +
+                                         static_cast<std::ptrdiff_t>(top + r) * picture_->pitch);
+#if defined(__SSE2__)
+    // Streamed: the band is the row's last word, so the picture's old lines are never read.
+    int x = 0;
+    while (x < width && (reinterpret_cast<std::uintptr_t>(to + x) & 15) != 0) {
+      _mm_stream_si32(reinterpret_cast<int*>(to + x), static_cast<int>(from[x]));
+      ++x;
+    }
+    for (; width - x >= 4; x += 4) {
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + x),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+    }
+    for (; x < width; ++x)
+      _mm_stream_si32(reinterpret_cast<int*>(to + x), static_cast<int>(from[x]));
+#else
+    std::memcpy(to, from, static_cast<std::size_t>(width) * 4);
+#endif
+  }
+}
+
+void PaintBatch::stream_clear(int top, int rows) {
+  const int width = picture_->w;
+  for (int r = 0; r < rows; ++r) {
+    auto* to =
+        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture_->pixels) +
+                                         static_cast<std::ptrdiff_t>(top + r) * picture_->pitch);
+#if defined(__SSE2__)
+    const int one = static_cast<int>(clear_);
+    int x = 0;
+    while (x < width && (reinterpret_cast<std::uintptr_t>(to + x) & 15) != 0) {
+      _mm_stream_si32(reinterpret_cast<int*>(to + x), one);
+      ++x;
+    }
+    const __m128i four = _mm_set1_epi32(one);
+    for (; width - x >= 4; x += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(to + x), four);
+    for (; x < width; ++x) _mm_stream_si32(reinterpret_cast<int*>(to + x), one);
+#else
+    std::fill_n(to, width, clear_);
+#endif
+  }
+}
+
+void PaintBatch::release() {
+  for (const Op& op : ops_) {
+    if (op.source) SDL_FreeSurface(op.source);
+  }
+  ops_.clear();
+  if (picture_) SDL_FreeSurface(picture_);
+  picture_ = nullptr;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// PaintBatch: a whole paint of the canvas kept as the list of what it draws from its clear on,
+// then drawn band by band in a strip of rows that stays in the processor's cache, each band
+// sent to the picture once. Drawn straight onto the picture, the clear sent the whole picture
+// to memory and every sprite, label and panel row then waited for its lines to come back;
+// here every pixel of the picture is written once, at the end. The pixels are the ones the
+// same drawing would have left on the picture, in the order it was asked for.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "canvas/ko_area.h"
+
+struct SDL_Surface;
+
+class PaintBatch {
+ public:
+  PaintBatch() = default;
+  ~PaintBatch();
+  PaintBatch(const PaintBatch&) = delete;
+  PaintBatch& operator=(const PaintBatch&) = delete;
+
+  // Starts a batch on the picture, cleared to `pixel`; what was kept before is dropped, as the
+  // clear covers it. False, with nothing kept, for a picture that is not of four bytes a pixel
+  // or whose pixels must be locked.
+  bool start(SDL_Surface* picture, std::uint32_t pixel);
+  bool recording() const { return picture_ != nullptr; }
+
+  // What the canvas draws, kept to be drawn at the end; `part` lies inside the picture.
+  void fill(const KoArea& part, std::uint32_t pixel);
+  // Whether copy can keep a copy from this source: one of the picture's own pixel format, and
+  // not the picture itself.
+  bool can_copy(const SDL_Surface* from) const;
+  // The source's pixels from (from_x, from_y) replace those of the part.
+  void copy(SDL_Surface* from, int from_x, int from_y, const KoArea& part);
+  // Rendered text blended with its top left at (x, y), landing only inside the part.
+  void text(SDL_Surface* glyphs, int x, int y, const KoArea& part);
+
+  // Draws what was kept onto the picture, and ends the batch.
+  void finish();
+
+  // Rows of a band: at 1920 pixels across, 240 KB, which the cache holds beside the sprites.
+  static constexpr int BAND_ROWS = 32;
+
+ private:
+  enum class Kind { fill, copy, text };
+  struct Op {
+    Kind kind;
+    KoArea part;
+    std::uint32_t pixel;
+    SDL_Surface* source;  // held until the batch is drawn
+    int x, y;             // the source's pixel for the part's top left, or the text's position
+  };
+
+  // A line of text as it lies blended on one plain colour, kept rendered: a panel row lands on
+  // its panel's fill, and copying it is many times cheaper than blending its edges anew.
+  struct LineOnFill {
+    SDL_Surface* glyphs;  // held, so that no other line takes its address while kept
+    int w, h;
+    std::vector<std::uint32_t> pixels;
+  };
+  using LineKey = std::pair<const SDL_Surface*, std::uint32_t>;
+  using LinesOnFills = std::list<std::pair<LineKey, LineOnFill>>;
+
+  void draw_band(int top, int rows);
+  // The clear, on the band's pixels that no fill or copy of the band replaces.
+  void clear_band(int top, int rows);
+  void send_band(int top, int rows);
+  // A band that nothing but the clear reaches goes to the picture straight.
+  void stream_clear(int top, int rows);
+  // Text op k of the band, blended onto its part, which lies in the band.
+  void blend_text(std::size_t k, const KoArea& part, int top);
+  // The pixel under all of the part before op k of the band, when it is one plain colour.
+  bool plain_under(std::size_t k, const KoArea& part, std::uint32_t& pixel) const;
+  const LineOnFill& line_on_fill(SDL_Surface* glyphs, std::uint32_t pixel);
+  void release();
+
+  SDL_Surface* picture_ = nullptr;
+  std::uint32_t clear_ = 0;
+  std::vector<Op> ops_;
+  // BAND_ROWS rows of the picture's pitch, reused from batch to batch.
+  std::vector<std::uint32_t> band_;
+  // The ops that reach the band being drawn, in the order they were asked for.
+  std::vector<std::size_t> band_ops_;
+  std::vector<int> cuts_;
+  std::vector<std::pair<int, int>> covered_;
+  // Least recently used first; forgotten past max_lines_on_fills lines or max_fill_pixels.
+  LinesOnFills lines_on_fills_;
+  std::map<LineKey, LinesOnFills::iterator> line_index_;
+  std::size_t line_pixels_ = 0;
+
+ public:
+  std::size_t max_lines_on_fills = 1024;
+  std::size_t max_fill_pixels = std::size_t{2} << 20;
+  std::size_t _lines_on_fills() const { return lines_on_fills_.size(); }
+};

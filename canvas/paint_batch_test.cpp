@@ -1,0 +1,169 @@
+#include "canvas/paint_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "canvas/canvas_testing.h"
+#include "canvas/ko_canvas.h"
+
+namespace {
+
+const KoColor kBlack(0, 0, 0);
+const KoColor kWhite(255, 255, 255);
+const KoColor kPanel(30, 40, 50);
+const KoColor kRed(200, 0, 0);
+
+// Word for word, the top byte included: the window is handed the canvas's words as they are.
+bool same_words(SDL_Surface* a, SDL_Surface* b) {
+  for (int y = 0; y < a->h; ++y) {
+    const auto* ra = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+    const auto* rb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+    if (std::memcmp(ra, rb, static_cast<std::size_t>(a->w) * 4) != 0) return false;
+  }
+  return true;
+}
+
+// A sheet in the canvas's own format with a few coloured cells, and one with an alpha channel
+// like a loaded PNG, whose copies the batch cannot keep.
+SurfacePtr make_sheet(Uint32 format) {
+  SurfacePtr sheet = make_picture(48, 48, KoColor(0, 90, 0), format);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) set_pixel(sheet.get(), x, y, KoColor(x * 5, y * 5, 77));
+  return sheet;
+}
+
+void row(KoCanvas& f, int x, int y, const std::string& text) {
+  f.current_x = x;
+  f.current_y = y;
+  f.print(text);
+}
+
+// A paint like the board's: cells of sprites with outlines and labels running past them, a
+// panel filled and printed on, rows reaching past the panel, the canvas's edges and the bands.
+void board_like(KoCanvas& f, SDL_Surface* sheet) {
+  f.cls();
+  for (int i = 0; i < 6; ++i) {
+    const int x = 40 + 37 * (i % 3), y = 8 + 45 * (i / 3);
+    const bool unscaled = i % 3 == 0;
+    f.paintpicture(sheet, x, y, 37, 45, 6 * (i % 2), 0, unscaled ? 37 : 12, unscaled ? 45 : 12);
+    f.fore_color = i == 4 ? kWhite : kBlack;
+    f.fill_style = 1;
+    f.line_box(x, y, x + 36, y + 44);
+    f.fill_style = 0;
+    f.fore_color = kWhite;
+    row(f, x + 1, y, i == 2 ? "Meadow grass" : "Field");
+  }
+  f.fore_color = kPanel;
+  f.line_bf(0, 20, 39, 120);
+  f.fore_color = kWhite;
+  for (int i = 0; i < 6; ++i) row(f, 2, 20 + 17 * i, "Logs (" + std::to_string(i * 7) + ")");
+  row(f, -5, 110, "Off the left");
+  row(f, 150, 90, "Off the right and over the edge");
+}
+
+struct Script {
+  const char* name;
+  std::function<void(KoCanvas&, SDL_Surface* own, SDL_Surface* alpha)> paint;
+};
+
+const Script kScripts[] = {
+    {"a board-like paint", [](KoCanvas& f, SDL_Surface* own, SDL_Surface*) { board_like(f, own); }},
+    {"text over text and over a fill of another colour",
+     [](KoCanvas& f, SDL_Surface*, SDL_Surface*) {
+       f.cls();
+       f.fore_color = kWhite;
+       row(f, 10, 10, "First line");
+       row(f, 14, 14, "Over the first");
+       f.line_bf(0, 50, 60, 70, kRed);
+       f.line_bf(30, 55, 90, 90, kPanel);
+       row(f, 20, 52, "Half on red");
+       row(f, 40, 60, "On the panel");
+     }},
+    {"a copy the batch cannot keep, then more",
+     [](KoCanvas& f, SDL_Surface* own, SDL_Surface* alpha) {
+       board_like(f, own);
+       f.paintpicture(alpha, 60, 30, 30, 30, 0, 0, 24, 24);
+       row(f, 62, 32, "After it");
+       f.paintpicture(own, 0, 0, 24, 24, 0, 0, 24, 24, KO_SRCAND);
+     }},
+    {"a clip set in the middle, and a second clear",
+     [](KoCanvas& f, SDL_Surface* own, SDL_Surface*) {
+       board_like(f, own);
+       f.set_clip({KoArea{10, 10, 50, 30}, KoArea{100, 60, 40, 40}});
+       f.cls();
+       row(f, 12, 12, "Clipped text");
+       f.line_bf(90, 50, 149, 99, kPanel);
+       f.clear_clip();
+       f.back_color = kPanel;
+       f.cls();
+       row(f, 3, 40, "After the second clear");
+     }},
+    {"a banner waiting from before, drawn over",
+     [](KoCanvas& f, SDL_Surface* own, SDL_Surface*) {
+       board_like(f, own);
+       f.current_x = 2;
+       f.current_y = 0;
+       f.font_size = 24;
+       f.strip_later(0, 0, 149, 6, kBlack, "Task started.");
+       f.font_size = 9;
+       f.paintpicture(own, 0, 4, 24, 24, 0, 0, 24, 24);
+     }},
+};
+
+// Whatever is drawn, a batch leaves the words a paint drawn at once leaves, and marks the same
+// area as drawn.
+TEST(PaintBatch, LeavesThePixelsOfAPaintDrawnAtOnce) {
+  SurfacePtr own = make_sheet(SDL_PIXELFORMAT_RGB888);
+  SurfacePtr alpha = make_sheet(SDL_PIXELFORMAT_ARGB8888);
+  for (const Script& script : kScripts) {
+    SurfacePtr at_once_picture = make_picture(150, 120, kRed);
+    SurfacePtr batched_picture = make_picture(150, 120, kRed);
+    KoCanvas at_once{[&] { return at_once_picture.get(); }};
+    KoCanvas batched{[&] { return batched_picture.get(); }};
+    for (KoCanvas* f : {&at_once, &batched}) {
+      f->back_color = kBlack;
+      f->font_size = 9;
+      f->take_drawn();
+    }
+    // Twice, so that the second paint finds its lines already kept on their fills.
+    for (int round = 0; round < 2; ++round) {
+      script.paint(at_once, own.get(), alpha.get());
+      {
+        KoCanvas::Batch batch(batched);
+        script.paint(batched, own.get(), alpha.get());
+      }
+      EXPECT_TRUE(at_once.take_drawn() == batched.take_drawn()) << script.name;
+      EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << script.name;
+    }
+  }
+}
+
+// Lines kept on their fills are forgotten past the bounds, oldest first, and a paint that
+// needs them again makes them anew with the same pixels.
+TEST(PaintBatch, KeepsBoundedLinesOnFills) {
+  SurfacePtr at_once_picture = make_picture(150, 120);
+  SurfacePtr batched_picture = make_picture(150, 120);
+  KoCanvas at_once{[&] { return at_once_picture.get(); }};
+  KoCanvas batched{[&] { return batched_picture.get(); }};
+  batched._paint_batch().max_lines_on_fills = 5;
+  for (int paint = 0; paint < 3; ++paint) {
+    auto rows = [paint](KoCanvas& f) {
+      f.font_size = 9;
+      f.cls();
+      f.fore_color = kWhite;
+      for (int i = 0; i < 8; ++i) row(f, 3, 3 + 14 * i, "Row " + std::to_string(i + paint));
+    };
+    rows(at_once);
+    {
+      KoCanvas::Batch batch(batched);
+      rows(batched);
+    }
+    EXPECT_LE(batched._paint_batch()._lines_on_fills(), 5u);
+    EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << paint;
+  }
+}
+
+}  // namespace
