@@ -128,7 +128,10 @@ void KoCanvas::cls() {
     require_in_range(back_color);
     if (_clip) {
       // Under a clip only the clipped parts are cleared and what lies outside them stays; a
-      // waiting strip lies under the clear, so it is drawn first, as it was asked for.
+      // waiting strip lies under the clear, so it is drawn first, as it was asked for. A batch
+      // started here keeps the clip's areas.
+      settle_rows(0, s->h - 1);
+      if (_batch_open && !_batch.recording()) _batch.start_clipped(s, *_clip);
       fill_clipped(s, 0, 0, s->w - 1, s->h - 1, back_color);
     } else {
       // Whatever strip was waiting would be covered at once.
@@ -178,7 +181,7 @@ void KoCanvas::blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t 
   // The area lies in the picture, so the position is within a text's size of it and fits an
   // int.
   each_clip_part(area, [&](const KoArea& part) {
-    if (_batch.recording()) {
+    if (batch_keeps(part)) {
       _batch.text(glyphs, static_cast<int>(x), static_cast<int>(y), part);
       // What the blit would touch: the glyphs' rectangle in the part.
       const KoArea touched =
@@ -272,7 +275,7 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   const KoArea area{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
                     static_cast<int>(y2 - y1 + 1)};
   each_clip_part(area, [&](const KoArea& part) {
-    if (_batch.recording()) {
+    if (batch_keeps(part)) {
       _batch.fill(part, SDL_MapRGB(s->format, color.r, color.g, color.b));
     } else {
       fill_rect(s, SDL_Rect{part.x, part.y, part.w, part.h}, color);
@@ -339,6 +342,14 @@ void KoCanvas::settle() {
     throw;
   }
   std::swap(_clip, strip.clip);
+}
+
+bool KoCanvas::batch_keeps(const KoArea& part) {
+  if (!_batch.recording()) return false;
+  if (_batch.covers(part)) return true;
+  // Drawn outside the clip the batch began under: what it kept lands first.
+  _batch.finish();
+  return false;
 }
 
 KoCanvas::Batch::~Batch() {

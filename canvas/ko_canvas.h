@@ -161,6 +161,8 @@ class KoCanvas {
   // Whether drawing in the area could land anywhere: inside the picture and, under a clip,
   // inside one of its rectangles.
   bool can_land(const KoArea& area) const;
+  // Whether the batch being kept takes drawing on the part; one that cannot is drawn first.
+  bool batch_keeps(const KoArea& part);
   // Blends rendered text onto the picture with its top left at (x, y), under the clip.
   void blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t x, std::int64_t y);
   // The part of the rectangle (x, y, w, h) that lies in the picture.

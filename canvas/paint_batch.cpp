@@ -69,6 +69,20 @@ bool PaintBatch::start(SDL_Surface* picture, std::uint32_t pixel) {
   return true;
 }
 
+bool PaintBatch::start_clipped(SDL_Surface* picture, const std::vector<KoArea>& areas) {
+  if (areas.empty() || !start(picture, 0)) return false;
+  areas_ = areas;
+  return true;
+}
+
+bool PaintBatch::covers(const KoArea& part) const {
+  if (areas_.empty()) return true;
+  for (const KoArea& area : areas_) {
+    if (area.met(part) == part) return true;
+  }
+  return false;
+}
+
 void PaintBatch::fill(const KoArea& part, std::uint32_t pixel) {
   ops_.push_back(Op{Kind::fill, part, pixel, nullptr, 0, 0});
 }
@@ -101,7 +115,7 @@ void PaintBatch::finish() {
         if (!ops_[i].part.met(band).empty()) band_ops_.push_back(i);
       }
       if (band_ops_.empty()) {
-        stream_clear(top, rows);
+        if (areas_.empty()) stream_clear(top, rows);
         continue;
       }
       draw_band(top, rows);
@@ -121,7 +135,8 @@ void PaintBatch::draw_band(int top, int rows) {
   const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
   const int width = picture_->w;
   const KoArea band{0, top, width, rows};
-  clear_band(top, rows);
+  // Under a clip the clear is kept as the fills of its areas, and nothing else is sent.
+  if (areas_.empty()) clear_band(top, rows);
   for (std::size_t k = 0; k < band_ops_.size(); ++k) {
     const Op& op = ops_[band_ops_[k]];
     const KoArea part = op.part.met(band);
@@ -220,8 +235,9 @@ bool PaintBatch::plain_under(std::size_t k, const KoArea& part, std::uint32_t& p
     pixel = before.pixel;
     return true;
   }
+  // Under a clip nothing is known below the clear's fills.
   pixel = clear_;
-  return true;
+  return areas_.empty();
 }
 
 const PaintBatch::LineOnFill& PaintBatch::line_on_fill(SDL_Surface* glyphs, std::uint32_t pixel) {
@@ -267,6 +283,20 @@ const PaintBatch::LineOnFill& PaintBatch::line_on_fill(SDL_Surface* glyphs, std:
 
 void PaintBatch::send_band(int top, int rows) {
   const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
+  if (!areas_.empty()) {
+    // A clip's areas are small and cut lines at their edges: plain copies.
+    const KoArea band{0, top, picture_->w, rows};
+    for (const KoArea& area : areas_) {
+      const KoArea part = area.met(band);
+      for (int y = part.y; y < part.y + part.h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(picture_->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * picture_->pitch + part.x * 4,
+                    band_.data() + (y - top) * stride + part.x,
+                    static_cast<std::size_t>(part.w) * 4);
+      }
+    }
+    return;
+  }
   const int width = picture_->w;
   for (int r = 0; r < rows; ++r) {
     const std::uint32_t* from = band_.data() + r * stride;
@@ -319,6 +349,7 @@ void PaintBatch::release() {
     if (op.source) SDL_FreeSurface(op.source);
   }
   ops_.clear();
+  areas_.clear();
   if (picture_) SDL_FreeSurface(picture_);
   picture_ = nullptr;
 }

@@ -26,7 +26,12 @@ class PaintBatch {
   // clear covers it. False, with nothing kept, for a picture that is not of four bytes a pixel
   // or whose pixels must be locked.
   bool start(SDL_Surface* picture, std::uint32_t pixel);
+  // Starts a batch on the areas of a clip, apart, that are about to be cleared: only they are
+  // sent to the picture, and the batch keeps only what lands inside them.
+  bool start_clipped(SDL_Surface* picture, const std::vector<KoArea>& areas);
   bool recording() const { return picture_ != nullptr; }
+  // Whether the batch can keep drawing on the part: under a clip, only inside its areas.
+  bool covers(const KoArea& part) const;
 
   // What the canvas draws, kept to be drawn at the end; `part` lies inside the picture.
   void fill(const KoArea& part, std::uint32_t pixel);
@@ -79,6 +84,8 @@ class PaintBatch {
 
   SDL_Surface* picture_ = nullptr;
   std::uint32_t clear_ = 0;
+  // The areas sent to the picture; none for the whole picture.
+  std::vector<KoArea> areas_;
   std::vector<Op> ops_;
   // BAND_ROWS rows of the picture's pitch, reused from batch to batch.
   std::vector<std::uint32_t> band_;

@@ -111,6 +111,27 @@ const Script kScripts[] = {
        f.font_size = 9;
        f.paintpicture(own, 0, 4, 24, 24, 0, 0, 24, 24);
      }},
+    {"a paint under a clip, as the board repaints what changed",
+     [](KoCanvas& f, SDL_Surface* own, SDL_Surface*) {
+       f.set_clip({KoArea{0, 20, 40, 100}, KoArea{77, 53, 37, 45}, KoArea{140, 0, 10, 10}});
+       board_like(f, own);
+       f.clear_clip();
+     }},
+    {"a banner asked for before the clip, drawn whole in the middle of it",
+     [](KoCanvas& f, SDL_Surface*, SDL_Surface*) {
+       f.current_x = 2;
+       f.current_y = 0;
+       f.font_size = 24;
+       f.strip_later(0, 0, 149, 6, kBlack, "Task started.");
+       f.font_size = 9;
+       f.set_clip({KoArea{0, 20, 40, 100}});
+       f.cls();
+       f.fore_color = kWhite;
+       row(f, 2, 30, "Logs (3)");
+       f.set_clip({KoArea{30, 0, 60, 60}});
+       row(f, 32, 2, "Over the banner");
+       f.clear_clip();
+     }},
 };
 
 // Whatever is drawn, a batch leaves the words a paint drawn at once leaves, and marks the same

@@ -191,7 +191,7 @@ void KoCanvas::put_piece(const Piece& piece, std::int64_t dx, std::int64_t dy, s
     const int from_x = off_x + (part.x - x0);
     const int from_y = off_y + (part.y - y0);
     const bool straight = rop != KO_SRCAND && rop != KO_MERGEPAINT;
-    if (_batch.recording()) {
+    if (batch_keeps(part)) {
       if (straight && _batch.can_copy(from)) {
         _batch.copy(from, from_x, from_y, part);
         return;
