@@ -285,7 +285,7 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
 }
 
 void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
-  _drawn = _drawn.united(KoArea{x1, y1, x2 - x1, y2 - y1});
+  _drawn.add(KoArea{x1, y1, x2 - x1, y2 - y1});
 }
 
 void KoCanvas::settle_rows(std::int64_t y1, std::int64_t y2) {
@@ -362,9 +362,13 @@ KoCanvas::Batch::~Batch() {
 }
 
 KoArea KoCanvas::take_drawn() {
+  return take_drawn_parts().whole();
+}
+
+KoAreas KoCanvas::take_drawn_parts() {
   settle();
   _batch.finish();
-  return std::exchange(_drawn, KoArea{});
+  return std::exchange(_drawn, KoAreas{});
 }
 
 void KoCanvas::line_bf(const retrokit::Num& x1, const retrokit::Num& y1, const retrokit::Num& x2,

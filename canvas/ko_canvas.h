@@ -86,6 +86,8 @@ class KoCanvas {
   // Every drawing call marks the pixels it touched, so the host shows only what changed and
   // shows nothing while nothing is drawn. A strip still waiting is drawn first.
   KoArea take_drawn();
+  // The same, as a few rectangles apart.
+  KoAreas take_drawn_parts();
   bool drawn() const { return !_drawn.empty() || _strip.has_value(); }
 
   // While a clip is set, drawing lands only inside its rectangles, and only what lands there
@@ -194,7 +196,7 @@ class KoCanvas {
   // Least recently used first; the index finds an entry by its key.
   PieceList _piece_cache;
   std::map<PieceKey, PieceList::iterator> _piece_index;
-  KoArea _drawn;
+  KoAreas _drawn;
   std::optional<std::vector<KoArea>> _clip;
   bool _batch_open = false;
   PaintBatch _batch;

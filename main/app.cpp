@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "canvas/font_lookup.h"
+#include "canvas/picture_copy.h"
 #include "canvas/zoom.h"
 #include "dialogs/input_box.h"
 #include "game/game.h"
@@ -267,7 +269,8 @@ void App::show_canvas(bool wait_for_frame) {
   // Drawn only now, for the frame that is shown: the tick's redraw and the last banner.
   if (game_) {
     game_->finish_frame();
-    unshown_ = unshown_.united(game_->form.take_drawn());
+    const KoAreas drawn = game_->form.take_drawn_parts();
+    for (const KoArea& part : drawn.parts()) unshown_.add(part);
   }
   if (!window_stale_ && unshown_.empty()) {
     show_owed_ = false;
@@ -276,7 +279,8 @@ void App::show_canvas(bool wait_for_frame) {
 
   const bool all = window_stale_.exchange(false);
   SDL_Rect banner{0, 0, cw, BANNER_H};
-  if (view && (all || unshown_.y + unshown_.h > BANNER_H)) {
+  const KoArea unshown_whole = unshown_.whole();
+  if (view && (all || unshown_whole.y + unshown_whole.h > BANNER_H)) {
     SDL_Rect from{view->x, view->y, view->w, view->h};
     SDL_Rect board{0, BANNER_H, cw, ch - BANNER_H};
     SDL_BlitScaled(canvas_, &from, screen_now, &board);
@@ -289,15 +293,18 @@ void App::show_canvas(bool wait_for_frame) {
     SDL_BlitSurface(canvas_, &banner, screen_now, &banner_at);
     SDL_UpdateWindowSurfaceRects(window_, &banner, 1);
   } else if (all) {
-    SDL_BlitSurface(canvas_, nullptr, screen_now, nullptr);
+    copy_area(canvas_, screen_now, KoArea{0, 0, cw, ch});
     SDL_UpdateWindowSurface(window_);
   } else {
-    SDL_Rect part{unshown_.x, unshown_.y, unshown_.w, unshown_.h};
-    SDL_Rect part_at = part;
-    SDL_BlitSurface(canvas_, &part, screen_now, &part_at);
-    SDL_UpdateWindowSurfaceRects(window_, &part, 1);
+    // Each part apart: the two side panels of a tick are copied without the board between.
+    std::vector<SDL_Rect> parts;
+    for (const KoArea& area : unshown_.parts()) {
+      copy_area(canvas_, screen_now, area);
+      parts.push_back(SDL_Rect{area.x, area.y, area.w, area.h});
+    }
+    SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
   }
-  unshown_ = KoArea{};
+  unshown_.clear();
   shown_view_ = view;
   shown_screen_ = screen_now;
   shown_once_ = true;

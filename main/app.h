@@ -121,7 +121,7 @@ class App : public GameHost {
   // What the window shows is not the canvas as last shown: all of it is shown again.
   std::atomic<bool> window_stale_{true};
   // Drawn on the canvas and not yet shown.
-  KoArea unshown_;
+  KoAreas unshown_;
   bool shown_once_ = false;
   bool show_owed_ = false;
   std::uint64_t last_shown_ms_ = 0;

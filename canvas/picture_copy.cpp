@@ -1,0 +1,63 @@
+// Copying areas between pictures of four bytes a pixel with streaming stores.
+#include "canvas/picture_copy.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Rows read ahead of the one copied.
+constexpr int READ_AHEAD_ROWS = 4;
+
+std::uint32_t* row_of(SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * s->pitch) +
+         x;
+}
+
+}  // namespace
+
+void copy_area(SDL_Surface* from, SDL_Surface* to, const KoArea& asked) {
+  const KoArea area = asked.met(KoArea{0, 0, from->w, from->h}).met(KoArea{0, 0, to->w, to->h});
+  if (area.empty()) return;
+  if (from->format->format != to->format->format || from->format->BytesPerPixel != 4 ||
+      SDL_MUSTLOCK(from) || SDL_MUSTLOCK(to)) {
+    SDL_Rect part{area.x, area.y, area.w, area.h};
+    SDL_Rect at = part;
+    SDL_BlitSurface(from, &part, to, &at);
+    return;
+  }
+#if defined(__SSE2__)
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    if (y + READ_AHEAD_ROWS < area.y + area.h) {
+      const auto* ahead = reinterpret_cast<const char*>(row_of(from, area.x, y + READ_AHEAD_ROWS));
+      for (int b = 0; b < area.w * 4; b += 64) _mm_prefetch(ahead + b, _MM_HINT_NTA);
+    }
+    const std::uint32_t* src = row_of(from, area.x, y);
+    std::uint32_t* dst = row_of(to, area.x, y);
+    const int n = area.w;
+    int x = 0;
+    while (x < n && (reinterpret_cast<std::uintptr_t>(dst + x) & 15) != 0) {
+      _mm_stream_si32(reinterpret_cast<int*>(dst + x), static_cast<int>(src[x]));
+      ++x;
+    }
+    for (; n - x >= 4; x += 4) {
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + x),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)));
+    }
+    for (; x < n; ++x) _mm_stream_si32(reinterpret_cast<int*>(dst + x), static_cast<int>(src[x]));
+  }
+  _mm_sfence();
+#else
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    std::memcpy(row_of(to, area.x, y), row_of(from, area.x, y),
+                static_cast<std::size_t>(area.w) * 4);
+  }
+#endif
+}
