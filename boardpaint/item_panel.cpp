@@ -27,6 +27,8 @@ void DrawMixin::drawitems() {
       }
     }
   } overrun{g, static_cast<int>(margin)};
+  // Drawn on its own (a new item row), the panel is kept as a batch from its fill on.
+  KoCanvas::Batch batch(form, KoArea{0, 41, static_cast<int>(margin) + 1, height - 41});
   form.fore_color = form.back_color;
   form.line_bf(0, 41, margin, height);
 

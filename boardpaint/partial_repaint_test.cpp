@@ -130,6 +130,23 @@ TEST(PartialRepaint, LeavesWhatAWholeRedrawLeaves) {
   }
 }
 
+// Rows the store gains in a tick are not drawn there and then, once a row: the frame draws
+// the panel once, as a whole redraw draws it.
+TEST(PartialRepaint, RowsTheStoreGainsAreDrawnOnceAtTheFrame) {
+  Mix mix(1920, 1000, 2, 1, 3);
+  Game& g = mix.game;
+  g.reindexitems();
+  g.drawscreen();
+  g.form.take_drawn();
+  g.additem(1, "Goods of kind 61", 4);
+  g.additem(1, "Goods of kind 0", 9);
+  EXPECT_FALSE(g.form.drawn());
+  g.finish_frame();
+  const auto partial = pixels_of(mix.canvas());
+  g.drawscreen();
+  EXPECT_EQ(first_difference(mix.canvas(), partial), "");
+}
+
 TEST(PartialRepaint, AFewGrownCellsAreAllTheFrameRepaints) {
   Mix mix(1920, 1000, 2, 1, 7);
   Game& g = mix.game;

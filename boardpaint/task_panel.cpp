@@ -13,6 +13,9 @@ void DrawMixin::drawtasks() {
   const int height = form.scaleheight();
   const double side = cell_grid(width, height, true).x0;
   const double left = width - side;
+  // Drawn on its own (every tick), the panel is kept as a batch from its fill on.
+  KoCanvas::Batch batch(
+      form, KoArea{static_cast<int>(left), 41, width - static_cast<int>(left), height - 41});
   form.fore_color = form.back_color;
   form.line_bf(left, 41, width, height);
 

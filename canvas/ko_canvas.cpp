@@ -275,6 +275,10 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   const KoArea area{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
                     static_cast<int>(y2 - y1 + 1)};
   each_clip_part(area, [&](const KoArea& part) {
+    if (_batch_area && !_batch.recording() && part.met(*_batch_area) == *_batch_area) {
+      _batch_area.reset();
+      _batch.start_clipped(s, {part});
+    }
     if (batch_keeps(part)) {
       _batch.fill(part, SDL_MapRGB(s->format, color.r, color.g, color.b));
     } else {
@@ -353,7 +357,9 @@ bool KoCanvas::batch_keeps(const KoArea& part) {
 }
 
 KoCanvas::Batch::~Batch() {
+  if (outer_) return;
   canvas_._batch_open = false;
+  canvas_._batch_area.reset();
   try {
     canvas_._batch.finish();
   } catch (...) {

@@ -110,18 +110,28 @@ class KoCanvas {
   // from it on lands on the picture when the batch ends, pixel for pixel as it would have
   // landed at once. Drawing that a batch cannot keep, and handing on what was drawn, end it
   // early. The board's whole paint runs in one.
+  // Given an area, a fill that covers it starts a batch too, of the fill's rectangle: a side
+  // panel drawn on its own. Inside another batch's scope, a scope does nothing.
   class Batch {
    public:
-    explicit Batch(KoCanvas& canvas) : canvas_(canvas) { canvas_._batch_open = true; }
+    explicit Batch(KoCanvas& canvas, std::optional<KoArea> area = std::nullopt)
+        : canvas_(canvas), outer_(canvas._batch_open) {
+      if (outer_) return;
+      canvas_._batch_open = true;
+      if (area && !area->empty()) canvas_._batch_area = area;
+    }
     // Draws what is kept; a paint cut short by an error keeps what it had drawn.
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
     // Draws what is kept.
-    void finish() { canvas_._batch.finish(); }
+    void finish() {
+      if (!outer_) canvas_._batch.finish();
+    }
 
    private:
     KoCanvas& canvas_;
+    bool outer_;
   };
 
   // Pixel size of a font of the given points: points x 96 / 72, halves to even, at least 8.
@@ -199,6 +209,8 @@ class KoCanvas {
   KoAreas _drawn;
   std::optional<std::vector<KoArea>> _clip;
   bool _batch_open = false;
+  // The area a covering fill starts a batch on, until one does.
+  std::optional<KoArea> _batch_area;
   PaintBatch _batch;
   KoArea _reach;
   std::uint64_t _clears = 0;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "canvas/canvas_testing.h"
@@ -158,6 +159,43 @@ TEST(PaintBatch, LeavesThePixelsOfAPaintDrawnAtOnce) {
       }
       EXPECT_TRUE(at_once.take_drawn() == batched.take_drawn()) << script.name;
       EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << script.name;
+    }
+  }
+}
+
+// A side panel drawn on its own is kept from the fill that covers its area, its rows copied
+// from lines kept on the fill; a row running past the panel ends the batch first, and a
+// scope inside a paint's own batch leaves that batch to its scope.
+TEST(PaintBatch, APanelDrawnOnItsOwnLooksAsDrawnAtOnce) {
+  SurfacePtr own = make_sheet(SDL_PIXELFORMAT_RGB888);
+  const KoArea panel{100, 20, 50, 100};
+  auto draw_panel = [&](KoCanvas& f, bool with_batch) {
+    std::optional<KoCanvas::Batch> batch;
+    if (with_batch) batch.emplace(f, panel);
+    f.fore_color = kPanel;
+    f.line_bf(100, 20, 150, 120);
+    f.fore_color = kWhite;
+    for (int i = 0; i < 4; ++i) row(f, 104, 24 + 20 * i, "Plough: " + std::to_string(i));
+    f.line_bf(110, 110, 130, 115, kRed);
+    row(f, 60, 100, "Runs onto the board");
+    row(f, 104, 104, "After it");
+  };
+  for (bool inside_a_paint : {false, true}) {
+    SurfacePtr at_once_picture = make_picture(150, 120, kRed);
+    SurfacePtr batched_picture = make_picture(150, 120, kRed);
+    KoCanvas at_once{[&] { return at_once_picture.get(); }};
+    KoCanvas batched{[&] { return batched_picture.get(); }};
+    for (int round = 0; round < 2; ++round) {
+      for (KoCanvas* f : {&at_once, &batched}) {
+        f->font_size = 9;
+        std::optional<KoCanvas::Batch> paint;
+        if (inside_a_paint && f == &batched) paint.emplace(*f);
+        if (inside_a_paint) board_like(*f, own.get());
+        draw_panel(*f, f == &batched);
+        if (inside_a_paint) row(*f, 20, 60, "Drawn after the panel");
+      }
+      EXPECT_TRUE(at_once.take_drawn() == batched.take_drawn()) << inside_a_paint;
+      EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << inside_a_paint;
     }
   }
 }

@@ -96,7 +96,9 @@ void SimMixin::_insertitem(const Num& t, const std::string& code, const Num& n) 
   g.items = last + 1;
   _itemindex.rows.emplace(_itemkey(t, retrokit::ucase(code)), ItemRow{at, code});
   _stampitems();
-  g.drawitems();
+  // The panel shows the new row from the next frame on: a tick that adds a dozen rows draws
+  // it once, not once a row.
+  if (g.graphics == 2) g.redraw_soon();
 }
 
 void SimMixin::additem(const Num& t, const std::string& tempm, const Num& temp) {
