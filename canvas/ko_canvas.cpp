@@ -13,6 +13,7 @@
 #endif
 
 #include "canvas/font_lookup.h"
+#include "canvas/streamed_rows.h"
 #include "retrokit/errors.h"
 #include "retrokit/text.h"
 
@@ -51,17 +52,11 @@ void fill_rect(SDL_Surface* s, const SDL_Rect& r, const KoColor& color) {
 #if defined(__SSE2__)
   if (s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && r.w * 4 >= STREAMED_ROW_BYTES &&
       !streams_whole_rows(s, r)) {
-    const int one = static_cast<int>(pixel);
-    const __m128i four = _mm_set1_epi32(one);
     auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(r.y) * s->pitch;
     for (int y = 0; y < r.h; ++y, row += s->pitch) {
-      int* p = reinterpret_cast<int*>(row) + r.x;
-      int* const end = p + r.w;
-      while (p < end && (reinterpret_cast<std::uintptr_t>(p) & 15) != 0) _mm_stream_si32(p++, one);
-      for (; end - p >= 4; p += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
-      while (p < end) _mm_stream_si32(p++, one);
+      stream_row_fill(reinterpret_cast<std::uint32_t*>(row) + r.x, r.w, pixel);
     }
-    _mm_sfence();
+    stream_done();
     return;
   }
 #endif

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "canvas/streamed_rows.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -121,9 +123,7 @@ void PaintBatch::finish() {
       draw_band(top, rows);
       send_band(top, rows);
     }
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
+    stream_done();
   } catch (...) {
     release();
     throw;
@@ -297,51 +297,19 @@ void PaintBatch::send_band(int top, int rows) {
     }
     return;
   }
-  const int width = picture_->w;
+  // Streamed: the band is the rows' last word, so the picture's old lines are never read.
   for (int r = 0; r < rows; ++r) {
-    const std::uint32_t* from = band_.data() + r * stride;
-    auto* to =
-        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture_->pixels) +
-                                         static_cast<std::ptrdiff_t>(top + r) * picture_->pitch);
-#if defined(__SSE2__)
-    // Streamed: the band is the row's last word, so the picture's old lines are never read.
-    int x = 0;
-    while (x < width && (reinterpret_cast<std::uintptr_t>(to + x) & 15) != 0) {
-      _mm_stream_si32(reinterpret_cast<int*>(to + x), static_cast<int>(from[x]));
-      ++x;
-    }
-    for (; width - x >= 4; x += 4) {
-      _mm_stream_si128(reinterpret_cast<__m128i*>(to + x),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
-    }
-    for (; x < width; ++x)
-      _mm_stream_si32(reinterpret_cast<int*>(to + x), static_cast<int>(from[x]));
-#else
-    std::memcpy(to, from, static_cast<std::size_t>(width) * 4);
-#endif
+    stream_row_copy(picture_row(top + r), band_.data() + r * stride, picture_->w);
   }
 }
 
 void PaintBatch::stream_clear(int top, int rows) {
-  const int width = picture_->w;
-  for (int r = 0; r < rows; ++r) {
-    auto* to =
-        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture_->pixels) +
-                                         static_cast<std::ptrdiff_t>(top + r) * picture_->pitch);
-#if defined(__SSE2__)
-    const int one = static_cast<int>(clear_);
-    int x = 0;
-    while (x < width && (reinterpret_cast<std::uintptr_t>(to + x) & 15) != 0) {
-      _mm_stream_si32(reinterpret_cast<int*>(to + x), one);
-      ++x;
-    }
-    const __m128i four = _mm_set1_epi32(one);
-    for (; width - x >= 4; x += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(to + x), four);
-    for (; x < width; ++x) _mm_stream_si32(reinterpret_cast<int*>(to + x), one);
-#else
-    std::fill_n(to, width, clear_);
-#endif
-  }
+  for (int r = 0; r < rows; ++r) stream_row_fill(picture_row(top + r), picture_->w, clear_);
+}
+
+std::uint32_t* PaintBatch::picture_row(int y) const {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture_->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * picture_->pitch);
 }
 
 void PaintBatch::release() {

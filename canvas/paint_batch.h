@@ -75,6 +75,7 @@ class PaintBatch {
   void send_band(int top, int rows);
   // A band that nothing but the clear reaches goes to the picture straight.
   void stream_clear(int top, int rows);
+  std::uint32_t* picture_row(int y) const;
   // Text op k of the band, blended onto its part, which lies in the band.
   void blend_text(std::size_t k, const KoArea& part, int top);
   // The pixel under all of the part before op k of the band, when it is one plain colour.

@@ -4,7 +4,8 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstring>
+
+#include "canvas/streamed_rows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -36,31 +37,14 @@ void copy_area(SDL_Surface* from, SDL_Surface* to, const KoArea& asked) {
     SDL_BlitSurface(from, &part, to, &at);
     return;
   }
-#if defined(__SSE2__)
   for (int y = area.y; y < area.y + area.h; ++y) {
+#if defined(__SSE2__)
     if (y + READ_AHEAD_ROWS < area.y + area.h) {
       const auto* ahead = reinterpret_cast<const char*>(row_of(from, area.x, y + READ_AHEAD_ROWS));
       for (int b = 0; b < area.w * 4; b += 64) _mm_prefetch(ahead + b, _MM_HINT_NTA);
     }
-    const std::uint32_t* src = row_of(from, area.x, y);
-    std::uint32_t* dst = row_of(to, area.x, y);
-    const int n = area.w;
-    int x = 0;
-    while (x < n && (reinterpret_cast<std::uintptr_t>(dst + x) & 15) != 0) {
-      _mm_stream_si32(reinterpret_cast<int*>(dst + x), static_cast<int>(src[x]));
-      ++x;
-    }
-    for (; n - x >= 4; x += 4) {
-      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + x),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)));
-    }
-    for (; x < n; ++x) _mm_stream_si32(reinterpret_cast<int*>(dst + x), static_cast<int>(src[x]));
-  }
-  _mm_sfence();
-#else
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    std::memcpy(row_of(to, area.x, y), row_of(from, area.x, y),
-                static_cast<std::size_t>(area.w) * 4);
-  }
 #endif
+    stream_row_copy(row_of(to, area.x, y), row_of(from, area.x, y), area.w);
+  }
+  stream_done();
 }

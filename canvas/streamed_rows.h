@@ -1,0 +1,49 @@
+#pragma once
+// Writing a row of four-byte pixels past the cache: a picture written whole and not read again
+// soon (the canvas, the window) is not first read line by line only to be overwritten. The
+// caller ends a run of them with stream_done, after which the writes are seen everywhere.
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+inline void stream_row_copy(std::uint32_t* to, const std::uint32_t* from, int n) {
+#if defined(__SSE2__)
+  int x = 0;
+  while (x < n && (reinterpret_cast<std::uintptr_t>(to + x) & 15) != 0) {
+    _mm_stream_si32(reinterpret_cast<int*>(to + x), static_cast<int>(from[x]));
+    ++x;
+  }
+  for (; n - x >= 4; x += 4) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(to + x),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+  }
+  for (; x < n; ++x) _mm_stream_si32(reinterpret_cast<int*>(to + x), static_cast<int>(from[x]));
+#else
+  std::memcpy(to, from, static_cast<std::size_t>(n) * 4);
+#endif
+}
+
+inline void stream_row_fill(std::uint32_t* to, int n, std::uint32_t pixel) {
+#if defined(__SSE2__)
+  const int one = static_cast<int>(pixel);
+  int x = 0;
+  while (x < n && (reinterpret_cast<std::uintptr_t>(to + x) & 15) != 0) {
+    _mm_stream_si32(reinterpret_cast<int*>(to + x), one);
+    ++x;
+  }
+  const __m128i four = _mm_set1_epi32(one);
+  for (; n - x >= 4; x += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(to + x), four);
+  for (; x < n; ++x) _mm_stream_si32(reinterpret_cast<int*>(to + x), one);
+#else
+  for (int x = 0; x < n; ++x) to[x] = pixel;
+#endif
+}
+
+inline void stream_done() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
