@@ -100,7 +100,9 @@ class PaintBatch {
   std::size_t line_pixels_ = 0;
 
  public:
-  std::size_t max_lines_on_fills = 1024;
+  std::size_t max_lines_on_fills = 512;
+  // About 8 MB; the two side panels of a frame hold some 400,000 pixels of rows at 1920 by
+  // 1000, and near 900,000 on a screen twice as tall.
   std::size_t max_fill_pixels = std::size_t{2} << 20;
   std::size_t _lines_on_fills() const { return lines_on_fills_.size(); }
 };
