@@ -26,8 +26,9 @@ class PaintBatch {
   // clear covers it. False, with nothing kept, for a picture that is not of four bytes a pixel
   // or whose pixels must be locked.
   bool start(SDL_Surface* picture, std::uint32_t pixel);
-  // Starts a batch on the areas of a clip, apart, that are about to be cleared: only they are
-  // sent to the picture, and the batch keeps only what lands inside them.
+  // Starts a batch on areas apart (a clip's) that the first fills kept will cover whole (the
+  // clear under the clip, a panel's fill): only they are sent to the picture, and the batch
+  // keeps only what lands inside them.
   bool start_clipped(SDL_Surface* picture, const std::vector<KoArea>& areas);
   bool recording() const { return picture_ != nullptr; }
   // Whether the batch can keep drawing on the part: under a clip, only inside its areas.
