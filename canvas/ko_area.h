@@ -41,8 +41,10 @@ class KoAreas {
       if (held.met(area) == area) return;
     }
     parts_.push_back(area);
-    while (merge_overlapping() || parts_.size() > MOST) {
-      if (parts_.size() > MOST) merge_closest();
+    for (;;) {
+      if (merge_overlapping()) continue;
+      if (parts_.size() <= MOST) return;
+      merge_closest();
     }
   }
   const std::vector<KoArea>& parts() const { return parts_; }

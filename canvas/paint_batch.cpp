@@ -132,7 +132,6 @@ void PaintBatch::finish() {
 }
 
 void PaintBatch::draw_band(int top, int rows) {
-  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
   const int width = picture_->w;
   const KoArea band{0, top, width, rows};
   // Under a clip the clear is kept as the fills of its areas, and nothing else is sent.
@@ -143,7 +142,7 @@ void PaintBatch::draw_band(int top, int rows) {
     switch (op.kind) {
       case Kind::fill:
         for (int y = part.y; y < part.y + part.h; ++y) {
-          fill_pixels(band_.data() + (y - top) * stride + part.x, part.w, op.pixel);
+          fill_pixels(band_at(part.x, y - top), part.w, op.pixel);
         }
         break;
       case Kind::copy: {
@@ -153,8 +152,7 @@ void PaintBatch::draw_band(int top, int rows) {
           const int from_y = op.y + (y - op.part.y);
           const auto* src = static_cast<const std::uint8_t*>(from->pixels) +
                             static_cast<std::ptrdiff_t>(from_y) * from->pitch + from_x * 4;
-          std::memcpy(band_.data() + (y - top) * stride + part.x, src,
-                      static_cast<std::size_t>(part.w) * 4);
+          std::memcpy(band_at(part.x, y - top), src, static_cast<std::size_t>(part.w) * 4);
         }
         break;
       }
@@ -166,7 +164,6 @@ void PaintBatch::draw_band(int top, int rows) {
 }
 
 void PaintBatch::clear_band(int top, int rows) {
-  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
   const int width = picture_->w;
   // Cut into runs of rows at every edge of a fill or copy, so that over a run each of them
   // covers every row or none.
@@ -194,7 +191,7 @@ void PaintBatch::clear_band(int top, int rows) {
     auto clear_to = [&](int end) {
       if (end <= x) return;
       for (int y = y1; y < y2; ++y) {
-        fill_pixels(band_.data() + static_cast<std::size_t>(y - top) * stride + x, end - x, clear_);
+        fill_pixels(band_at(x, y - top), end - x, clear_);
       }
     };
     for (const auto& stretch : covered_) {
@@ -207,13 +204,12 @@ void PaintBatch::clear_band(int top, int rows) {
 
 void PaintBatch::blend_text(std::size_t k, const KoArea& part, int top) {
   const Op& op = ops_[band_ops_[k]];
-  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
   std::uint32_t pixel = 0;
   if (op.source->w <= picture_->w && op.source->h <= picture_->h && plain_under(k, part, pixel)) {
     const LineOnFill& line = line_on_fill(op.source, pixel);
     for (int y = part.y; y < part.y + part.h; ++y) {
       std::memcpy(
-          band_.data() + (y - top) * stride + part.x,
+          band_at(part.x, y - top),
           line.pixels.data() + static_cast<std::size_t>(y - op.y) * line.w + (part.x - op.x),
           static_cast<std::size_t>(part.w) * 4);
     }
@@ -282,16 +278,13 @@ const PaintBatch::LineOnFill& PaintBatch::line_on_fill(SDL_Surface* glyphs, std:
 }
 
 void PaintBatch::send_band(int top, int rows) {
-  const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
   if (!areas_.empty()) {
     // A clip's areas are small and cut lines at their edges: plain copies.
     const KoArea band{0, top, picture_->w, rows};
     for (const KoArea& area : areas_) {
       const KoArea part = area.met(band);
       for (int y = part.y; y < part.y + part.h; ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(picture_->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * picture_->pitch + part.x * 4,
-                    band_.data() + (y - top) * stride + part.x,
+        std::memcpy(picture_row(y) + part.x, band_at(part.x, y - top),
                     static_cast<std::size_t>(part.w) * 4);
       }
     }
@@ -299,12 +292,17 @@ void PaintBatch::send_band(int top, int rows) {
   }
   // Streamed: the band is the rows' last word, so the picture's old lines are never read.
   for (int r = 0; r < rows; ++r) {
-    stream_row_copy(picture_row(top + r), band_.data() + r * stride, picture_->w);
+    stream_row_copy(picture_row(top + r), band_at(0, r), picture_->w);
   }
 }
 
 void PaintBatch::stream_clear(int top, int rows) {
   for (int r = 0; r < rows; ++r) stream_row_fill(picture_row(top + r), picture_->w, clear_);
+}
+
+std::uint32_t* PaintBatch::band_at(int x, int row) {
+  return band_.data() +
+         static_cast<std::size_t>(row) * static_cast<std::size_t>(picture_->pitch / 4) + x;
 }
 
 std::uint32_t* PaintBatch::picture_row(int y) const {

@@ -77,6 +77,8 @@ class PaintBatch {
   // A band that nothing but the clear reaches goes to the picture straight.
   void stream_clear(int top, int rows);
   std::uint32_t* picture_row(int y) const;
+  // Pixel x of the band's row (0 for the band's top).
+  std::uint32_t* band_at(int x, int row);
   // Text op k of the band, blended onto its part, which lies in the band.
   void blend_text(std::size_t k, const KoArea& part, int top);
   // The pixel under all of the part before op k of the band, when it is one plain colour.
