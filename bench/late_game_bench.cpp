@@ -15,21 +15,40 @@ namespace {
 
 using lategame::LateGame;
 
-// A full redraw (drawscreen) with the frame it hands the window, a frame's time after the last.
+// A full redraw (drawscreen) with the frame it hands the window, a frame's time after the last,
+// following what the player does most between redraws: the cursor moved one cell (change 0), or,
+// at worst, another of the player's lands shown, whose every cell and row differ (change 1).
 void BM_LateGameRedraw(benchmark::State& state) {
   LateGame late;
   Game& g = late.game();
   g.timer1_enabled = false;  // the frames' time adds up to ticks otherwise
   g.graphics = state.range(0);
   g.selectedc = state.range(1);
+  const bool other_land = state.range(2) == 1;
+  const retrokit::Num first_land = g.selected;
+  retrokit::Num second_land = first_land;
+  for (retrokit::Num land = first_land + 1; land <= g.plots; land += 1) {
+    if (g.plotowner[land] == 1) {
+      second_land = land;
+      break;
+    }
+  }
   g.drawscreen();
+  late.next_frame();
   std::vector<double> times;
+  int step = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    ++step;
+    if (other_land) {
+      g.selected = step % 2 == 1 ? second_land : first_land;
+    } else {
+      g.selecteda = 1 + step % 10;
+    }
     late.clock().advance(17);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    g.drawscreen();
+    g.drawscreen();  // and the frame it hands the window
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
@@ -38,13 +57,15 @@ void BM_LateGameRedraw(benchmark::State& state) {
   if (late.failed()) state.SkipWithError("the redraw failed: see the crash log");
 }
 BENCHMARK(BM_LateGameRedraw)
-    ->ArgNames({"graphics", "layer"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({2, 1})
-    ->Args({3, 1})
-    ->Args({1, 2})
-    ->Args({2, 2})
+    ->ArgNames({"graphics", "layer", "change"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({2, 1, 0})
+    ->Args({3, 1, 0})
+    ->Args({1, 2, 0})
+    ->Args({2, 2, 0})
+    ->Args({2, 1, 1})
+    ->Args({2, 2, 1})
     ->Unit(benchmark::kMillisecond);
 
 // 300 ticks in a row from the late game: the rivals' turns, eating and trading, the player's

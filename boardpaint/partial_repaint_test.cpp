@@ -163,13 +163,13 @@ TEST(PartialRepaint, AFewGrownCellsAreAllTheFrameRepaints) {
   EXPECT_GE(drawn.x, 480 + 5 * 96);
   EXPECT_LE(drawn.x + drawn.w, 480 + 7 * 96 + 1);
 
-  // A count that changed since the panel was printed brings the panel in.
+  // A count that changed since the panel was printed brings the panel's row in.
   g.amount[3] = 12345;
   g.tile[1][6][3] = 0;
   g.redraw_soon();
   g.finish_frame();
   drawn = g.form.take_drawn();
-  EXPECT_EQ(drawn.x, 0);
+  EXPECT_LT(drawn.x, 480);
   EXPECT_LE(drawn.x + drawn.w, 480 + 6 * 96 + 1);
 
   // Cleared canvases, another land or layer, or a new size: the next redraw is whole.

@@ -135,10 +135,11 @@ void KoCanvas::cls() {
       const KoArea all{0, 0, s->w, s->h};
       _reach = _reach.united(all);
       const Uint32 pixel = SDL_MapRGB(s->format, back_color.r, back_color.g, back_color.b);
+      // A batch marks what it changes when it ends.
       if (!(_batch_open && _batch.start(s, pixel))) {
         fill_rect(s, SDL_Rect{0, 0, s->w, s->h}, back_color);
+        mark_drawn(0, 0, s->w, s->h);
       }
-      mark_drawn(0, 0, s->w, s->h);
     }
   }
   current_x = 0;
@@ -178,10 +179,6 @@ void KoCanvas::blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t 
   each_clip_part(area, [&](const KoArea& part) {
     if (batch_keeps(part)) {
       _batch.text(glyphs, static_cast<int>(x), static_cast<int>(y), part);
-      // What the blit would touch: the glyphs' rectangle in the part.
-      const KoArea touched =
-          part.met(KoArea{static_cast<int>(x), static_cast<int>(y), glyphs->w, glyphs->h});
-      mark_drawn(touched.x, touched.y, touched.x + touched.w, touched.y + touched.h);
       return;
     }
     SDL_Rect part_rect{part.x, part.y, part.w, part.h};
@@ -276,9 +273,9 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
     }
     if (batch_keeps(part)) {
       _batch.fill(part, SDL_MapRGB(s->format, color.r, color.g, color.b));
-    } else {
-      fill_rect(s, SDL_Rect{part.x, part.y, part.w, part.h}, color);
+      return;
     }
+    fill_rect(s, SDL_Rect{part.x, part.y, part.w, part.h}, color);
     mark_drawn(part.x, part.y, part.x + part.w, part.y + part.h);
   });
 }
@@ -347,8 +344,14 @@ bool KoCanvas::batch_keeps(const KoArea& part) {
   if (!_batch.recording()) return false;
   if (_batch.covers(part)) return true;
   // Drawn outside the clip the batch began under: what it kept lands first.
-  _batch.finish();
+  finish_batch();
   return false;
+}
+
+void KoCanvas::finish_batch() {
+  _batch.finish();
+  const KoAreas changed = _batch.take_changed();
+  for (const KoArea& part : changed.parts()) _drawn.add(part);
 }
 
 KoCanvas::Batch::~Batch() {
@@ -356,7 +359,7 @@ KoCanvas::Batch::~Batch() {
   canvas_._batch_open = false;
   canvas_._batch_area.reset();
   try {
-    canvas_._batch.finish();
+    canvas_.finish_batch();
   } catch (...) {
     // Only the band's room can fail; the picture keeps what it had.
   }
@@ -368,7 +371,7 @@ KoArea KoCanvas::take_drawn() {
 
 KoAreas KoCanvas::take_drawn_parts() {
   settle();
-  _batch.finish();
+  finish_batch();
   return std::exchange(_drawn, KoAreas{});
 }
 

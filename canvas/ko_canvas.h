@@ -84,11 +84,12 @@ class KoCanvas {
 
   // What was drawn since the last take, as one rectangle around all of it, and forgets it.
   // Every drawing call marks the pixels it touched, so the host shows only what changed and
-  // shows nothing while nothing is drawn. A strip still waiting is drawn first.
+  // shows nothing while nothing is drawn; a batch marks only the pixels it changed. A strip
+  // still waiting, and a batch, are drawn first.
   KoArea take_drawn();
   // The same, as a few rectangles apart.
   KoAreas take_drawn_parts();
-  bool drawn() const { return !_drawn.empty() || _strip.has_value(); }
+  bool drawn() const { return !_drawn.empty() || _strip.has_value() || _batch.recording(); }
 
   // While a clip is set, drawing lands only inside its rectangles, and only what lands there
   // counts as drawn: the board repaints what changed by running its whole paint under one.
@@ -126,7 +127,7 @@ class KoCanvas {
     Batch& operator=(const Batch&) = delete;
     // Draws what is kept.
     void finish() {
-      if (!outer_) canvas_._batch.finish();
+      if (!outer_) canvas_.finish_batch();
     }
 
    private:
@@ -175,6 +176,8 @@ class KoCanvas {
   bool can_land(const KoArea& area) const;
   // Whether the batch being kept takes drawing on the part; one that cannot is drawn first.
   bool batch_keeps(const KoArea& part);
+  // Draws what the batch kept, marking as drawn what it changed.
+  void finish_batch();
   // Blends rendered text onto the picture with its top left at (x, y), under the clip.
   void blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t x, std::int64_t y);
   // The part of the rectangle (x, y, w, h) that lies in the picture.

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "canvas/streamed_rows.h"
+#include "canvas/row_difference.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -116,14 +116,11 @@ void PaintBatch::finish() {
       for (std::size_t i = 0; i < ops_.size(); ++i) {
         if (!ops_[i].part.met(band).empty()) band_ops_.push_back(i);
       }
-      if (band_ops_.empty()) {
-        if (areas_.empty()) stream_clear(top, rows);
-        continue;
-      }
+      // Under a clip a band that nothing reaches keeps what it had; without one it is cleared.
+      if (band_ops_.empty() && !areas_.empty()) continue;
       draw_band(top, rows);
       send_band(top, rows);
     }
-    stream_done();
   } catch (...) {
     release();
     throw;
@@ -278,26 +275,32 @@ const PaintBatch::LineOnFill& PaintBatch::line_on_fill(SDL_Surface* glyphs, std:
 }
 
 void PaintBatch::send_band(int top, int rows) {
-  if (!areas_.empty()) {
-    // A clip's areas are small and cut lines at their edges: plain copies.
-    const KoArea band{0, top, picture_->w, rows};
-    for (const KoArea& area : areas_) {
-      const KoArea part = area.met(band);
-      for (int y = part.y; y < part.y + part.h; ++y) {
-        std::memcpy(picture_row(y) + part.x, band_at(part.x, y - top),
-                    static_cast<std::size_t>(part.w) * 4);
-      }
-    }
+  const KoArea band{0, top, picture_->w, rows};
+  if (areas_.empty()) {
+    send_part(band, top);
     return;
   }
-  // Streamed: the band is the rows' last word, so the picture's old lines are never read.
-  for (int r = 0; r < rows; ++r) {
-    stream_row_copy(picture_row(top + r), band_at(0, r), picture_->w);
-  }
+  for (const KoArea& area : areas_) send_part(area.met(band), top);
 }
 
-void PaintBatch::stream_clear(int top, int rows) {
-  for (int r = 0; r < rows; ++r) stream_row_fill(picture_row(top + r), picture_->w, clear_);
+void PaintBatch::send_part(const KoArea& part, int top) {
+  // Each row is read before it is written, and only what differs is written: a paint that
+  // leaves most of the picture as it was (a moved cursor, a panel's clock) costs the reading,
+  // and the window is handed only the rectangle around what changed.
+  int left = part.x + part.w, right = part.x;
+  int first_row = -1, last_row = -1;
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    std::uint32_t* to = picture_row(y) + part.x;
+    const std::uint32_t* from = band_at(part.x, y - top);
+    int first = 0, end = 0;
+    if (!differing_span(from, to, part.w, first, end)) continue;
+    std::memcpy(to + first, from + first, static_cast<std::size_t>(end - first) * 4);
+    left = std::min(left, part.x + first);
+    right = std::max(right, part.x + end);
+    if (first_row < 0) first_row = y;
+    last_row = y;
+  }
+  if (first_row >= 0) changed_.add(KoArea{left, first_row, right - left, last_row - first_row + 1});
 }
 
 std::uint32_t* PaintBatch::band_at(int x, int row) {

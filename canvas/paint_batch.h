@@ -1,10 +1,11 @@
 #pragma once
 // PaintBatch: a whole paint of the canvas kept as the list of what it draws from its clear on,
 // then drawn band by band in a strip of rows that stays in the processor's cache, each band
-// sent to the picture once. Drawn straight onto the picture, the clear sent the whole picture
-// to memory and every sprite, label and panel row then waited for its lines to come back;
-// here every pixel of the picture is written once, at the end. The pixels are the ones the
-// same drawing would have left on the picture, in the order it was asked for.
+// compared with the picture and sent where it differs. Drawn straight onto the picture, the
+// clear sent the whole picture to memory and every sprite, label and panel row then waited
+// for its lines to come back; here every pixel of the picture is read once, and written once
+// if it changed, at the end. The pixels are the ones the same drawing would have left on the
+// picture, in the order it was asked for.
 #include <cstdint>
 #include <list>
 #include <map>
@@ -46,6 +47,9 @@ class PaintBatch {
 
   // Draws what was kept onto the picture, and ends the batch.
   void finish();
+  // The parts of the picture that the batches finished since the last take changed: all that
+  // a window showing the picture before them needs to be handed.
+  KoAreas take_changed() { return std::exchange(changed_, KoAreas{}); }
 
   // Rows of a band: at 1920 pixels across, 240 KB, which the cache holds beside the sprites.
   static constexpr int BAND_ROWS = 32;
@@ -74,8 +78,8 @@ class PaintBatch {
   // The clear, on the band's pixels that no fill or copy of the band replaces.
   void clear_band(int top, int rows);
   void send_band(int top, int rows);
-  // A band that nothing but the clear reaches goes to the picture straight.
-  void stream_clear(int top, int rows);
+  // Writes the pixels of the part (in the band) that differ from the picture's.
+  void send_part(const KoArea& part, int top);
   std::uint32_t* picture_row(int y) const;
   // Pixel x of the band's row (0 for the band's top).
   std::uint32_t* band_at(int x, int row);
@@ -97,6 +101,7 @@ class PaintBatch {
   std::vector<std::size_t> band_ops_;
   std::vector<int> cuts_;
   std::vector<std::pair<int, int>> covered_;
+  KoAreas changed_;
   // Least recently used first; forgotten past max_lines_on_fills lines or max_fill_pixels.
   LinesOnFills lines_on_fills_;
   std::map<LineKey, LinesOnFills::iterator> line_index_;

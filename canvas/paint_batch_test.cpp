@@ -27,6 +27,35 @@ bool same_words(SDL_Surface* a, SDL_Surface* b) {
   return true;
 }
 
+// A window that is handed only the parts the canvas marks as drawn, as the game's is.
+class Window {
+ public:
+  explicit Window(SDL_Surface* picture) : picture_(picture), shown_(make_picture(1, 1)) {
+    shown_.reset(SDL_ConvertSurface(picture, picture->format, 0));
+  }
+  // Takes what was drawn and hands it on; the rectangle around it.
+  KoArea show(KoCanvas& f) {
+    const KoAreas parts = f.take_drawn_parts();
+    for (const KoArea& part : parts.parts()) {
+      for (int y = part.y; y < part.y + part.h; ++y) {
+        std::memcpy(static_cast<Uint8*>(shown_->pixels) + y * shown_->pitch + part.x * 4,
+                    static_cast<const Uint8*>(picture_->pixels) + y * picture_->pitch + part.x * 4,
+                    static_cast<std::size_t>(part.w) * 4);
+      }
+    }
+    return parts.whole();
+  }
+  SDL_Surface* shown() const { return shown_.get(); }
+
+ private:
+  SDL_Surface* picture_;
+  SurfacePtr shown_;
+};
+
+bool holds(const KoArea& outer, const KoArea& inner) {
+  return inner.empty() || outer.united(inner) == outer;
+}
+
 // A sheet in the canvas's own format with a few coloured cells, and one with an alpha channel
 // like a loaded PNG, whose copies the batch cannot keep.
 SurfacePtr make_sheet(Uint32 format) {
@@ -135,8 +164,8 @@ const Script kScripts[] = {
      }},
 };
 
-// Whatever is drawn, a batch leaves the words a paint drawn at once leaves, and marks the same
-// area as drawn.
+// Whatever is drawn, a batch leaves the words a paint drawn at once leaves, and marks as
+// drawn all that a window needs to show them, inside what the paint at once marks.
 TEST(PaintBatch, LeavesThePixelsOfAPaintDrawnAtOnce) {
   SurfacePtr own = make_sheet(SDL_PIXELFORMAT_RGB888);
   SurfacePtr alpha = make_sheet(SDL_PIXELFORMAT_ARGB8888);
@@ -145,6 +174,8 @@ TEST(PaintBatch, LeavesThePixelsOfAPaintDrawnAtOnce) {
     SurfacePtr batched_picture = make_picture(150, 120, kRed);
     KoCanvas at_once{[&] { return at_once_picture.get(); }};
     KoCanvas batched{[&] { return batched_picture.get(); }};
+    Window at_once_window(at_once_picture.get());
+    Window batched_window(batched_picture.get());
     for (KoCanvas* f : {&at_once, &batched}) {
       f->back_color = kBlack;
       f->font_size = 9;
@@ -157,10 +188,38 @@ TEST(PaintBatch, LeavesThePixelsOfAPaintDrawnAtOnce) {
         KoCanvas::Batch batch(batched);
         script.paint(batched, own.get(), alpha.get());
       }
-      EXPECT_TRUE(at_once.take_drawn() == batched.take_drawn()) << script.name;
+      const KoArea at_once_drawn = at_once_window.show(at_once);
+      EXPECT_TRUE(holds(at_once_drawn, batched_window.show(batched))) << script.name;
       EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << script.name;
+      EXPECT_TRUE(same_words(batched_window.shown(), batched_picture.get())) << script.name;
     }
   }
+}
+
+// A paint that leaves the picture as it was hands the window nothing; one that changes a
+// label hands on the rows of that label, not the picture.
+TEST(PaintBatch, HandsTheWindowOnlyWhatChanged) {
+  SurfacePtr own = make_sheet(SDL_PIXELFORMAT_RGB888);
+  SurfacePtr picture = make_picture(150, 120, kRed);
+  KoCanvas f{[&] { return picture.get(); }};
+  Window window(picture.get());
+  f.font_size = 9;
+  auto paint = [&](const std::string& label) {
+    KoCanvas::Batch batch(f);
+    board_like(f, own.get());
+    f.fore_color = kWhite;
+    row(f, 41, 54, label);
+  };
+  paint("Barley");
+  EXPECT_TRUE(window.show(f) == (KoArea{0, 0, 150, 120}));
+  paint("Barley");
+  EXPECT_TRUE(window.show(f).empty());
+  EXPECT_FALSE(f.drawn());
+  paint("Oats");
+  const KoArea changed = window.show(f);
+  EXPECT_FALSE(changed.empty());
+  EXPECT_TRUE(holds(KoArea{41, 54, 40, 16}, changed));
+  EXPECT_TRUE(same_words(window.shown(), picture.get()));
 }
 
 // A side panel drawn on its own is kept from the fill that covers its area, its rows copied
@@ -185,6 +244,8 @@ TEST(PaintBatch, APanelDrawnOnItsOwnLooksAsDrawnAtOnce) {
     SurfacePtr batched_picture = make_picture(150, 120, kRed);
     KoCanvas at_once{[&] { return at_once_picture.get(); }};
     KoCanvas batched{[&] { return batched_picture.get(); }};
+    Window at_once_window(at_once_picture.get());
+    Window batched_window(batched_picture.get());
     for (int round = 0; round < 2; ++round) {
       for (KoCanvas* f : {&at_once, &batched}) {
         f->font_size = 9;
@@ -194,8 +255,10 @@ TEST(PaintBatch, APanelDrawnOnItsOwnLooksAsDrawnAtOnce) {
         draw_panel(*f, f == &batched);
         if (inside_a_paint) row(*f, 20, 60, "Drawn after the panel");
       }
-      EXPECT_TRUE(at_once.take_drawn() == batched.take_drawn()) << inside_a_paint;
+      const KoArea at_once_drawn = at_once_window.show(at_once);
+      EXPECT_TRUE(holds(at_once_drawn, batched_window.show(batched))) << inside_a_paint;
       EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << inside_a_paint;
+      EXPECT_TRUE(same_words(batched_window.shown(), batched_picture.get())) << inside_a_paint;
     }
   }
 }

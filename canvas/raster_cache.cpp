@@ -187,7 +187,6 @@ void KoCanvas::put_piece(const Piece& piece, std::int64_t dx, std::int64_t dy, s
   settle_rows(y0, y1 - 1);
   const bool lighter = rop == KO_MERGEPAINT;
   each_clip_part(KoArea{x0, y0, x1 - x0, y1 - y0}, [&](const KoArea& part) {
-    mark_drawn(part.x, part.y, part.x + part.w, part.y + part.h);
     const int from_x = off_x + (part.x - x0);
     const int from_y = off_y + (part.y - y0);
     const bool straight = rop != KO_SRCAND && rop != KO_MERGEPAINT;
@@ -198,8 +197,9 @@ void KoCanvas::put_piece(const Piece& piece, std::int64_t dx, std::int64_t dy, s
       }
       // The per-channel picks read the picture, and a copy the batch cannot keep must land
       // after what it kept.
-      _batch.finish();
+      finish_batch();
     }
+    mark_drawn(part.x, part.y, part.x + part.w, part.y + part.h);
     if (straight) {
       SDL_Rect from_rect{from_x, from_y, part.w, part.h};
       SDL_Rect to_rect{part.x, part.y, 0, 0};
