@@ -8,12 +8,16 @@
 #include <iterator>
 
 #include "canvas/row_difference.h"
+#include "canvas/streamed_rows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
+
+// Rows of the picture read ahead of the one compared.
+constexpr int READ_AHEAD_ROWS = 4;
 
 // Points the picture's own pixels at the band for as long as it lives, the band's first row
 // standing for picture row `top`. Text is blended onto the band through the picture itself:
@@ -290,6 +294,9 @@ void PaintBatch::send_part(const KoArea& part, int top) {
   int left = part.x + part.w, right = part.x;
   int first_row = -1, last_row = -1;
   for (int y = part.y; y < part.y + part.h; ++y) {
+    if (y + READ_AHEAD_ROWS < part.y + part.h) {
+      read_row_ahead(picture_row(y + READ_AHEAD_ROWS) + part.x, part.w);
+    }
     std::uint32_t* to = picture_row(y) + part.x;
     const std::uint32_t* from = band_at(part.x, y - top);
     int first = 0, end = 0;

@@ -42,6 +42,18 @@ inline void stream_row_fill(std::uint32_t* to, int n, std::uint32_t pixel) {
 #endif
 }
 
+// Asks for the n pixels of a row to be read into the cache while other rows are worked on: a
+// short row of a wide picture ends before the processor has learnt to read ahead of itself.
+inline void read_row_ahead(const std::uint32_t* row, int n) {
+#if defined(__SSE2__)
+  const auto* bytes = reinterpret_cast<const char*>(row);
+  for (int b = 0; b < n * 4; b += 64) _mm_prefetch(bytes + b, _MM_HINT_T0);
+#else
+  (void)row;
+  (void)n;
+#endif
+}
+
 inline void stream_done() {
 #if defined(__SSE2__)
   _mm_sfence();
