@@ -43,10 +43,10 @@ struct ItemPanelRows {
   std::vector<ItemRow> rows;
   // Where the text position ends when rows run on below the canvas unprinted.
   std::optional<double> end_y;
-  bool operator==(const ItemPanelRows& o) const {
-    return font_size == o.font_size && rows == o.rows && end_y == o.end_y;
+  // Whether the two print the same pixels: the rows that are printed, in the same size.
+  bool same_pixels(const ItemPanelRows& o) const {
+    return font_size == o.font_size && rows == o.rows;
   }
-  bool operator!=(const ItemPanelRows& o) const { return !(*this == o); }
 };
 
 struct BoardMemory {
