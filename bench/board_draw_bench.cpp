@@ -64,10 +64,16 @@ void make_busy(Game& g, SDL_Surface* screen) {
   g.lastchat = "Task started.";
 }
 
+// Each redraw follows a move of the cursor by one cell, as an arrow key's does: a redraw of
+// what did not change at all would leave the canvas as it was and hand the window nothing.
 void redraws(benchmark::State& state, Game& g) {
   g.graphics = state.range(0);
   g.selectedc = state.range(1);
-  for (auto _ : state) g.drawscreen();
+  int step = 0;
+  for (auto _ : state) {
+    g.selecteda = 1 + ++step % 10;
+    g.drawscreen();
+  }
 }
 
 void BM_DrawScreen(benchmark::State& state) {

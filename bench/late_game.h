@@ -57,6 +57,9 @@ class LateGame {
     latetest::make_late_rival_game(g);
     give_player_goods(g);
     g.setupsapi();  // the late game was built speechless; play has its voice
+    // As a load leaves the game: the rivals' giver map is read while the player waits for the
+    // load, not in the first tick after it.
+    g._givers();
     // The new game put the cursor in the middle of the player's first land.
     g.cycletype = 0;
     g.graphics = 2;
