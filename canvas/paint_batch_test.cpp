@@ -263,6 +263,54 @@ TEST(PaintBatch, APanelDrawnOnItsOwnLooksAsDrawnAtOnce) {
   }
 }
 
+// A panel drawn again sends only what differs from the picture; whatever was drawn over it in
+// between, at once, by a whole paint or by a clear, it draws over again.
+TEST(PaintBatch, APanelDrawnAgainCoversWhatWasDrawnOverIt) {
+  SurfacePtr own = make_sheet(SDL_PIXELFORMAT_RGB888);
+  SurfacePtr at_once_picture = make_picture(150, 120, kRed);
+  SurfacePtr batched_picture = make_picture(150, 120, kRed);
+  KoCanvas at_once{[&] { return at_once_picture.get(); }};
+  KoCanvas batched{[&] { return batched_picture.get(); }};
+  Window batched_window(batched_picture.get());
+  auto panel = [&](KoCanvas& f, int tick) {
+    std::optional<KoCanvas::Batch> batch;
+    if (&f == &batched) batch.emplace(f, KoArea{100, 20, 50, 100});
+    f.fore_color = kPanel;
+    f.line_bf(100, 20, 150, 120);
+    f.fore_color = kWhite;
+    for (int i = 0; i < 4; ++i) {
+      row(f, 102, 22 + 24 * i, i == 1 ? "0m " + std::to_string(tick) + "s" : "Plough");
+    }
+  };
+  const std::function<void(KoCanvas&)> between[] = {
+      [](KoCanvas&) {},
+      [](KoCanvas& f) { f.line_bf(110, 30, 140, 60, kRed); },
+      [&](KoCanvas& f) {
+        std::optional<KoCanvas::Batch> paint;
+        if (&f == &batched) paint.emplace(f);
+        board_like(f, own.get());
+      },
+      [](KoCanvas& f) {
+        f.back_color = kPanel;
+        f.cls();
+        f.back_color = kBlack;
+      },
+  };
+  int tick = 0;
+  for (const auto& step : between) {
+    for (KoCanvas* f : {&at_once, &batched}) {
+      f->font_size = 9;
+      step(*f);
+      panel(*f, tick);
+      panel(*f, tick);  // nothing changed: nothing sent again
+    }
+    ++tick;
+    batched_window.show(batched);
+    EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << tick;
+    EXPECT_TRUE(same_words(batched_window.shown(), batched_picture.get())) << tick;
+  }
+}
+
 // Lines kept on their fills are forgotten past the bounds, oldest first, and a paint that
 // needs them again makes them anew with the same pixels.
 TEST(PaintBatch, KeepsBoundedLinesOnFills) {
