@@ -349,9 +349,18 @@ bool KoCanvas::batch_keeps(const KoArea& part) {
 }
 
 void KoCanvas::finish_batch() {
-  _batch.finish();
-  const KoAreas changed = _batch.take_changed();
-  for (const KoArea& part : changed.parts()) _drawn.add(part);
+  // What a batch cut short by an error had already changed is still shown.
+  auto mark_changed = [this] {
+    const KoAreas changed = _batch.take_changed();
+    for (const KoArea& part : changed.parts()) _drawn.add(part);
+  };
+  try {
+    _batch.finish();
+  } catch (...) {
+    mark_changed();
+    throw;
+  }
+  mark_changed();
 }
 
 KoCanvas::Batch::~Batch() {
