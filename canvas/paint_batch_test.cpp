@@ -30,9 +30,9 @@ bool same_words(SDL_Surface* a, SDL_Surface* b) {
 // A window that is handed only the parts the canvas marks as drawn, as the game's is.
 class Window {
  public:
-  explicit Window(SDL_Surface* picture) : picture_(picture), shown_(make_picture(1, 1)) {
-    shown_.reset(SDL_ConvertSurface(picture, picture->format, 0));
-  }
+  explicit Window(SDL_Surface* picture)
+      : picture_(picture),
+        shown_(SDL_ConvertSurface(picture, picture->format, 0), &SDL_FreeSurface) {}
   // Takes what was drawn and hands it on; the rectangle around it.
   KoArea show(KoCanvas& f) {
     const KoAreas parts = f.take_drawn_parts();
@@ -50,6 +50,19 @@ class Window {
  private:
   SDL_Surface* picture_;
   SurfacePtr shown_;
+};
+
+// The same drawing on two canvases, one drawn at once and one in batches, each with a window.
+struct SideBySide {
+  explicit SideBySide(KoColor fill = kRed)
+      : at_once_picture(make_picture(150, 120, fill)),
+        batched_picture(make_picture(150, 120, fill)) {}
+  SurfacePtr at_once_picture;
+  SurfacePtr batched_picture;
+  KoCanvas at_once{[this] { return at_once_picture.get(); }};
+  KoCanvas batched{[this] { return batched_picture.get(); }};
+  Window at_once_window{at_once_picture.get()};
+  Window batched_window{batched_picture.get()};
 };
 
 bool holds(const KoArea& outer, const KoArea& inner) {
@@ -170,28 +183,25 @@ TEST(PaintBatch, LeavesThePixelsOfAPaintDrawnAtOnce) {
   SurfacePtr own = make_sheet(SDL_PIXELFORMAT_RGB888);
   SurfacePtr alpha = make_sheet(SDL_PIXELFORMAT_ARGB8888);
   for (const Script& script : kScripts) {
-    SurfacePtr at_once_picture = make_picture(150, 120, kRed);
-    SurfacePtr batched_picture = make_picture(150, 120, kRed);
-    KoCanvas at_once{[&] { return at_once_picture.get(); }};
-    KoCanvas batched{[&] { return batched_picture.get(); }};
-    Window at_once_window(at_once_picture.get());
-    Window batched_window(batched_picture.get());
-    for (KoCanvas* f : {&at_once, &batched}) {
+    SideBySide pair;
+    for (KoCanvas* f : {&pair.at_once, &pair.batched}) {
       f->back_color = kBlack;
       f->font_size = 9;
       f->take_drawn();
     }
     // Twice, so that the second paint finds its lines already kept on their fills.
     for (int round = 0; round < 2; ++round) {
-      script.paint(at_once, own.get(), alpha.get());
+      script.paint(pair.at_once, own.get(), alpha.get());
       {
-        KoCanvas::Batch batch(batched);
-        script.paint(batched, own.get(), alpha.get());
+        KoCanvas::Batch batch(pair.batched);
+        script.paint(pair.batched, own.get(), alpha.get());
       }
-      const KoArea at_once_drawn = at_once_window.show(at_once);
-      EXPECT_TRUE(holds(at_once_drawn, batched_window.show(batched))) << script.name;
-      EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << script.name;
-      EXPECT_TRUE(same_words(batched_window.shown(), batched_picture.get())) << script.name;
+      const KoArea at_once_drawn = pair.at_once_window.show(pair.at_once);
+      EXPECT_TRUE(holds(at_once_drawn, pair.batched_window.show(pair.batched))) << script.name;
+      EXPECT_TRUE(same_words(pair.at_once_picture.get(), pair.batched_picture.get()))
+          << script.name;
+      EXPECT_TRUE(same_words(pair.batched_window.shown(), pair.batched_picture.get()))
+          << script.name;
     }
   }
 }
@@ -240,25 +250,22 @@ TEST(PaintBatch, APanelDrawnOnItsOwnLooksAsDrawnAtOnce) {
     row(f, 104, 104, "After it");
   };
   for (bool inside_a_paint : {false, true}) {
-    SurfacePtr at_once_picture = make_picture(150, 120, kRed);
-    SurfacePtr batched_picture = make_picture(150, 120, kRed);
-    KoCanvas at_once{[&] { return at_once_picture.get(); }};
-    KoCanvas batched{[&] { return batched_picture.get(); }};
-    Window at_once_window(at_once_picture.get());
-    Window batched_window(batched_picture.get());
+    SideBySide pair;
     for (int round = 0; round < 2; ++round) {
-      for (KoCanvas* f : {&at_once, &batched}) {
+      for (KoCanvas* f : {&pair.at_once, &pair.batched}) {
         f->font_size = 9;
         std::optional<KoCanvas::Batch> paint;
-        if (inside_a_paint && f == &batched) paint.emplace(*f);
+        if (inside_a_paint && f == &pair.batched) paint.emplace(*f);
         if (inside_a_paint) board_like(*f, own.get());
-        draw_panel(*f, f == &batched);
+        draw_panel(*f, f == &pair.batched);
         if (inside_a_paint) row(*f, 20, 60, "Drawn after the panel");
       }
-      const KoArea at_once_drawn = at_once_window.show(at_once);
-      EXPECT_TRUE(holds(at_once_drawn, batched_window.show(batched))) << inside_a_paint;
-      EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << inside_a_paint;
-      EXPECT_TRUE(same_words(batched_window.shown(), batched_picture.get())) << inside_a_paint;
+      const KoArea at_once_drawn = pair.at_once_window.show(pair.at_once);
+      EXPECT_TRUE(holds(at_once_drawn, pair.batched_window.show(pair.batched))) << inside_a_paint;
+      EXPECT_TRUE(same_words(pair.at_once_picture.get(), pair.batched_picture.get()))
+          << inside_a_paint;
+      EXPECT_TRUE(same_words(pair.batched_window.shown(), pair.batched_picture.get()))
+          << inside_a_paint;
     }
   }
 }
@@ -267,14 +274,10 @@ TEST(PaintBatch, APanelDrawnOnItsOwnLooksAsDrawnAtOnce) {
 // between, at once, by a whole paint or by a clear, it draws over again.
 TEST(PaintBatch, APanelDrawnAgainCoversWhatWasDrawnOverIt) {
   SurfacePtr own = make_sheet(SDL_PIXELFORMAT_RGB888);
-  SurfacePtr at_once_picture = make_picture(150, 120, kRed);
-  SurfacePtr batched_picture = make_picture(150, 120, kRed);
-  KoCanvas at_once{[&] { return at_once_picture.get(); }};
-  KoCanvas batched{[&] { return batched_picture.get(); }};
-  Window batched_window(batched_picture.get());
+  SideBySide pair;
   auto panel = [&](KoCanvas& f, int tick) {
     std::optional<KoCanvas::Batch> batch;
-    if (&f == &batched) batch.emplace(f, KoArea{100, 20, 50, 100});
+    if (&f == &pair.batched) batch.emplace(f, KoArea{100, 20, 50, 100});
     f.fore_color = kPanel;
     f.line_bf(100, 20, 150, 120);
     f.fore_color = kWhite;
@@ -287,7 +290,7 @@ TEST(PaintBatch, APanelDrawnAgainCoversWhatWasDrawnOverIt) {
       [](KoCanvas& f) { f.line_bf(110, 30, 140, 60, kRed); },
       [&](KoCanvas& f) {
         std::optional<KoCanvas::Batch> paint;
-        if (&f == &batched) paint.emplace(f);
+        if (&f == &pair.batched) paint.emplace(f);
         board_like(f, own.get());
       },
       [](KoCanvas& f) {
@@ -298,27 +301,24 @@ TEST(PaintBatch, APanelDrawnAgainCoversWhatWasDrawnOverIt) {
   };
   int tick = 0;
   for (const auto& step : between) {
-    for (KoCanvas* f : {&at_once, &batched}) {
+    for (KoCanvas* f : {&pair.at_once, &pair.batched}) {
       f->font_size = 9;
       step(*f);
       panel(*f, tick);
       panel(*f, tick);  // nothing changed: nothing sent again
     }
     ++tick;
-    batched_window.show(batched);
-    EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << tick;
-    EXPECT_TRUE(same_words(batched_window.shown(), batched_picture.get())) << tick;
+    pair.batched_window.show(pair.batched);
+    EXPECT_TRUE(same_words(pair.at_once_picture.get(), pair.batched_picture.get())) << tick;
+    EXPECT_TRUE(same_words(pair.batched_window.shown(), pair.batched_picture.get())) << tick;
   }
 }
 
 // Lines kept on their fills are forgotten past the bounds, oldest first, and a paint that
 // needs them again makes them anew with the same pixels.
 TEST(PaintBatch, KeepsBoundedLinesOnFills) {
-  SurfacePtr at_once_picture = make_picture(150, 120);
-  SurfacePtr batched_picture = make_picture(150, 120);
-  KoCanvas at_once{[&] { return at_once_picture.get(); }};
-  KoCanvas batched{[&] { return batched_picture.get(); }};
-  batched._paint_batch().max_lines_on_fills = 5;
+  SideBySide pair(KoColor(0, 0, 0));
+  pair.batched._paint_batch().max_lines_on_fills = 5;
   for (int paint = 0; paint < 3; ++paint) {
     auto rows = [paint](KoCanvas& f) {
       f.font_size = 9;
@@ -326,13 +326,13 @@ TEST(PaintBatch, KeepsBoundedLinesOnFills) {
       f.fore_color = kWhite;
       for (int i = 0; i < 8; ++i) row(f, 3, 3 + 14 * i, "Row " + std::to_string(i + paint));
     };
-    rows(at_once);
+    rows(pair.at_once);
     {
-      KoCanvas::Batch batch(batched);
-      rows(batched);
+      KoCanvas::Batch batch(pair.batched);
+      rows(pair.batched);
     }
-    EXPECT_LE(batched._paint_batch()._lines_on_fills(), 5u);
-    EXPECT_TRUE(same_words(at_once_picture.get(), batched_picture.get())) << paint;
+    EXPECT_LE(pair.batched._paint_batch()._lines_on_fills(), 5u);
+    EXPECT_TRUE(same_words(pair.at_once_picture.get(), pair.batched_picture.get())) << paint;
   }
 }
 
