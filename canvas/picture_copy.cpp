@@ -7,10 +7,6 @@
 
 #include "canvas/streamed_rows.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 // Rows read ahead of the one copied.
@@ -38,12 +34,9 @@ void copy_area(SDL_Surface* from, SDL_Surface* to, const KoArea& asked) {
     return;
   }
   for (int y = area.y; y < area.y + area.h; ++y) {
-#if defined(__SSE2__)
     if (y + READ_AHEAD_ROWS < area.y + area.h) {
-      const auto* ahead = reinterpret_cast<const char*>(row_of(from, area.x, y + READ_AHEAD_ROWS));
-      for (int b = 0; b < area.w * 4; b += 64) _mm_prefetch(ahead + b, _MM_HINT_NTA);
+      read_row_ahead(row_of(from, area.x, y + READ_AHEAD_ROWS), area.w, ReadAhead::pass_through);
     }
-#endif
     stream_row_copy(row_of(to, area.x, y), row_of(from, area.x, y), area.w);
   }
   stream_done();

@@ -1,7 +1,8 @@
 #pragma once
-// Writing a row of four-byte pixels past the cache: a picture written whole and not read again
-// soon (the canvas, the window) is not first read line by line only to be overwritten. The
-// caller ends a run of them with stream_done, after which the writes are seen everywhere.
+// Rows of four-byte pixels. Writing past the cache: a picture written whole and not read again
+// soon (the canvas, the window) is not first read line by line only to be overwritten; the
+// caller ends a run of them with stream_done, after which the writes are seen everywhere. And
+// reading rows ahead of the one worked on.
 #include <cstdint>
 #include <cstring>
 
@@ -42,15 +43,24 @@ inline void stream_row_fill(std::uint32_t* to, int n, std::uint32_t pixel) {
 #endif
 }
 
+// What a row read ahead is for: to be worked on and perhaps written (kept in the cache), or
+// only to be copied elsewhere (kept out of the way of what the cache holds).
+enum class ReadAhead { keep, pass_through };
+
 // Asks for the n pixels of a row to be read into the cache while other rows are worked on: a
 // short row of a wide picture ends before the processor has learnt to read ahead of itself.
-inline void read_row_ahead(const std::uint32_t* row, int n) {
+inline void read_row_ahead(const std::uint32_t* row, int n, ReadAhead use = ReadAhead::keep) {
 #if defined(__SSE2__)
   const auto* bytes = reinterpret_cast<const char*>(row);
-  for (int b = 0; b < n * 4; b += 64) _mm_prefetch(bytes + b, _MM_HINT_T0);
+  if (use == ReadAhead::keep) {
+    for (int b = 0; b < n * 4; b += 64) _mm_prefetch(bytes + b, _MM_HINT_T0);
+  } else {
+    for (int b = 0; b < n * 4; b += 64) _mm_prefetch(bytes + b, _MM_HINT_NTA);
+  }
 #else
   (void)row;
   (void)n;
+  (void)use;
 #endif
 }
 
