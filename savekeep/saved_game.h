@@ -7,7 +7,6 @@
 // later revisions of the file brought, each from its revision on (saved_game_records.cpp).
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,7 +101,9 @@ void read_land(SaveReader& r, SavedLand& land);
 
 // The codes a board's cells can hold: those a row of the layer's tile table knows.
 struct TileCodes {
-  std::function<bool(const retrokit::Num&)> surface, underground;
+  // Plain functions: a load asks for each of its boards' cells, tens of thousands of them.
+  bool (*surface)(const retrokit::Num&);
+  bool (*underground)(const retrokit::Num&);
 };
 // Refuses a land that the game could not use: one owned by no player number, or with a cell
 // code that no tile row knows.
