@@ -8,16 +8,57 @@
 
 using retrokit::Num;
 
-std::string SimMixin::_itemkey(const Num& land, const std::string& ucode) {
-  // Lands compare by value (a loaded 1.0 is land 1), so the key holds the value's bits.
+namespace {
+
+// A key's land: lands compare by value (a loaded 1.0 is land 1), and -0.0 is land 0 as well.
+std::uint64_t land_bits(const Num& land) {
   double d = land.dbl();
-  if (d == 0.0) d = 0.0;  // -0.0 is land 0 as well
-  char bits[sizeof d];
-  std::memcpy(bits, &d, sizeof d);
-  std::string key(bits, sizeof bits);
-  key += ucode;
-  return key;
+  if (d == 0.0) d = 0.0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &d, sizeof bits);
+  return bits;
 }
+
+// Whether ucase gives the code back as it is: plain ASCII without a small letter, as nearly
+// every item code is.
+bool plain_upper(std::string_view code) {
+  return std::none_of(code.begin(), code.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z');
+  });
+}
+
+// Calls f with the code in upper case as ucase gives it, copied only when it is not already.
+template <typename F>
+auto with_upper(const std::string& code, F&& f) {
+  if (plain_upper(code)) return f(std::string_view(code));
+  const std::string upper = retrokit::ucase(code);
+  return f(std::string_view(upper));
+}
+
+std::uint64_t key_hash(std::uint64_t land, std::string_view ucode) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a over the code
+  for (char c : ucode) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ULL;
+  }
+  // The land mixed in, then every bit spread to the low ones the table's slot is taken from.
+  h ^= land * 0x9e3779b97f4a7c15ULL;
+  h ^= h >> 30;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  h ^= h >> 27;
+  h *= 0x94d049bb133111ebULL;
+  h ^= h >> 31;
+  return h;
+}
+
+// Room for `keys` keys with every slot at most half used.
+std::size_t slots_for(std::size_t keys) {
+  std::size_t n = 16;
+  while (n < 2 * keys) n *= 2;
+  return n;
+}
+
+}  // namespace
 
 void SimMixin::_stampitems() {
   Game& g = self();
@@ -41,32 +82,71 @@ bool SimMixin::_itemsunchanged() const {
          g.item[ix.count] == ix.lastcode && g.itemat[ix.count] == ix.lastland;
 }
 
+bool SimMixin::_rowholds(std::int64_t r, std::uint64_t land, std::string_view ucode) const {
+  const Game& g = self();
+  if (r > g.items.whole_value() || land_bits(g.itemat[r]) != land) return false;
+  return with_upper(g.item[r], [&](std::string_view u) { return u == ucode; });
+}
+
+std::int64_t SimMixin::_indexedrow(std::uint64_t hash, std::uint64_t land, std::string_view ucode,
+                                   bool& stale) const {
+  const std::vector<ItemSlot>& slots = _itemindex.slots;
+  if (slots.empty()) return 0;
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t i = hash & mask; slots[i].row != 0; i = (i + 1) & mask) {
+    if (slots[i].hash != hash) continue;
+    if (_rowholds(slots[i].row, land, ucode)) return slots[i].row;
+    stale = true;  // or another key of the same hash, which a rebuild tells apart
+  }
+  return 0;
+}
+
+void SimMixin::_indexrow(std::uint64_t hash, std::uint64_t land, std::string_view ucode,
+                         std::int64_t r) {
+  ItemIndex& ix = _itemindex;
+  bool stale = false;
+  if (_indexedrow(hash, land, ucode, stale) != 0) return;
+  if (2 * (ix.used + 1) > ix.slots.size()) {
+    std::vector<ItemSlot> old = std::move(ix.slots);
+    ix.slots.assign(slots_for(ix.used + 1), ItemSlot{});
+    const std::size_t mask = ix.slots.size() - 1;
+    for (const ItemSlot& s : old) {
+      if (s.row == 0) continue;
+      std::size_t i = s.hash & mask;
+      while (ix.slots[i].row != 0) i = (i + 1) & mask;
+      ix.slots[i] = s;
+    }
+  }
+  const std::size_t mask = ix.slots.size() - 1;
+  std::size_t i = hash & mask;
+  while (ix.slots[i].row != 0) i = (i + 1) & mask;
+  ix.slots[i] = ItemSlot{hash, r};
+  ++ix.used;
+}
+
 void SimMixin::reindexitems() {
   Game& g = self();
   ItemIndex& ix = _itemindex;
-  ix.rows.clear();
-  std::int64_t n = g.items.whole_value();
-  // Buckets for every row at once: a loaded late game's 12,000 rows would rehash a dozen times.
-  ix.rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
+  const std::int64_t n = std::max<std::int64_t>(g.items.whole_value(), 0);
+  // Room for every row at once: a loaded late game's 12,000 rows would grow the table often.
+  ix.slots.assign(slots_for(static_cast<std::size_t>(n)), ItemSlot{});
+  ix.used = 0;
   for (std::int64_t r = 1; r <= n; ++r) {
-    // emplace keeps the first row of a key: the one a scan from row 1 would find.
-    ix.rows.emplace(_itemkey(g.itemat[r], retrokit::ucase(g.item[r])), ItemRow{r, g.item[r]});
+    const std::uint64_t land = land_bits(g.itemat[r]);
+    with_upper(g.item[r], [&](std::string_view u) { _indexrow(key_hash(land, u), land, u, r); });
   }
   _stampitems();
 }
 
 std::int64_t SimMixin::_finditem(const Num& t, const std::string& ucode) {
-  Game& g = self();
   if (!_itemsunchanged()) reindexitems();
-  std::string key = _itemkey(t, ucode);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    auto it = _itemindex.rows.find(key);
-    if (it == _itemindex.rows.end()) return 0;
-    std::int64_t r = it->second.row;
-    if (r <= g.items.whole_value() && g.item[r] == it->second.code && g.itemat[r] == t) return r;
-    reindexitems();  // a row was rewritten behind the store's back
-  }
-  return 0;
+  const std::uint64_t land = land_bits(t);
+  const std::uint64_t hash = key_hash(land, ucode);
+  bool stale = false;
+  const std::int64_t r = _indexedrow(hash, land, ucode, stale);
+  if (r != 0 || !stale) return r;
+  reindexitems();  // a row was rewritten behind the store's back
+  return _indexedrow(hash, land, ucode, stale);
 }
 
 void SimMixin::_insertitem(const Num& t, const std::string& code, const Num& n) {
@@ -86,15 +166,16 @@ void SimMixin::_insertitem(const Num& t, const std::string& code, const Num& n) 
       g.amount[r + 1] = g.amount[r];
       g.itemat[r + 1] = g.itemat[r];
     }
-    for (auto& entry : _itemindex.rows) {
-      if (entry.second.row >= at) ++entry.second.row;
+    for (ItemSlot& slot : _itemindex.slots) {
+      if (slot.row >= at) ++slot.row;
     }
   }
   g.item[at] = code;
   g.amount[at] = n;
   g.itemat[at] = t;
   g.items = last + 1;
-  _itemindex.rows.emplace(_itemkey(t, retrokit::ucase(code)), ItemRow{at, code});
+  const std::uint64_t land = land_bits(t);
+  with_upper(code, [&](std::string_view u) { _indexrow(key_hash(land, u), land, u, at); });
   _stampitems();
   // The panel shows the new row from the next frame on: a tick that adds a dozen rows draws
   // it once, not once a row.

@@ -113,15 +113,19 @@ TEST_F(ItemStore, PseudoItemsReachTheLandAndItsOwner) {
 
 TEST_F(ItemStore, MatchesAPlainScanUnderManyChanges) {
   std::mt19937 pick(7);
-  const std::vector<std::string> codes = {"ROCK", "rock",  "LOG", "APPLE", "R.FISH",
-                                          "ZINC", "Apple", "B",   "a",     ""};
+  // Codes beyond ASCII upper-case as ucase does ("Straße" is "STRASSE"); a land read as 2.0
+  // is land 2.
+  const std::vector<std::string> codes = {"ROCK",  "rock", "LOG", "APPLE",  "R.FISH",  "ZINC",
+                                          "Apple", "B",    "a",   "Straße", "STRASSE", ""};
   for (int step = 0; step < 3000; ++step) {
     int land = static_cast<int>(pick() % 5) + 1;
+    const retrokit::Num at =
+        pick() % 2 == 0 ? retrokit::Num(land) : retrokit::Num(static_cast<double>(land));
     const std::string& code = codes[pick() % codes.size()];
     if (pick() % 3 == 0) {
-      EXPECT_EQ(g->hasitem(land, code).dbl(), scanned(land, code));
+      EXPECT_EQ(g->hasitem(at, code).dbl(), scanned(land, code));
     } else {
-      g->additem(land, code, static_cast<int>(pick() % 7) - 3);
+      g->additem(at, code, static_cast<int>(pick() % 7) - 3);
     }
   }
   auto r = rows();

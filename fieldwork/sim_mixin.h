@@ -5,8 +5,9 @@
 // self(), the one game object.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "retrokit/num.h"
 
@@ -74,15 +75,20 @@ class SimMixin {
   //
   // It is checked before every use. The store's shape (the row count and the codes and lands
   // of the first and last rows) is compared with what the index last saw, and a row the index
-  // names is checked against that row's code and land; any difference rebuilds the index from
-  // the tables. A direct write that keeps all of those (a row in the middle renamed in place)
-  // cannot be seen this way: whoever does that calls reindexitems().
-  struct ItemRow {
-    std::int64_t row;
-    std::string code;  // the row's code as stored, to check the row still holds it
+  // names is checked to still hold the land and code looked for; any difference rebuilds the
+  // index from the tables. A direct write that keeps all of those (a row in the middle renamed
+  // in place) cannot be seen this way: whoever does that calls reindexitems().
+  //
+  // The index is a table of slots, each the hash of a key (the land and the upper-case code)
+  // and the first row that holds it; the key itself is read back from the store's own tables.
+  // Building the index of a loaded late game's 12,000 rows thus allocates nothing a row.
+  struct ItemSlot {
+    std::uint64_t hash = 0;
+    std::int64_t row = 0;  // 0: an empty slot
   };
   struct ItemIndex {
-    std::unordered_map<std::string, ItemRow> rows;  // key: land and upper-case code
+    std::vector<ItemSlot> slots;  // a power of two of them, at most half used
+    std::size_t used = 0;
     bool built = false;
     std::int64_t count = 0;
     std::string firstcode, lastcode;
@@ -90,9 +96,17 @@ class SimMixin {
   };
   ItemIndex _itemindex;
 
-  static std::string _itemkey(const Num& land, const std::string& ucode);
   void _stampitems();
   bool _itemsunchanged() const;
+  // Whether row r of the store holds the land (as keys compare it) and the upper-case code.
+  bool _rowholds(std::int64_t r, std::uint64_t land, std::string_view ucode) const;
+  // The row the index names for a key, 0 when none; `stale` is set when a slot of the key's
+  // hash names a row that no longer holds a key of that hash.
+  std::int64_t _indexedrow(std::uint64_t hash, std::uint64_t land, std::string_view ucode,
+                           bool& stale) const;
+  // Names row r for the key unless the index names a row for it already (the first row of a
+  // key is the one a scan from row 1 finds).
+  void _indexrow(std::uint64_t hash, std::uint64_t land, std::string_view ucode, std::int64_t r);
   // The first row of land t whose code matches ucode (already upper case), 0 when none.
   std::int64_t _finditem(const Num& t, const std::string& ucode);
   void _insertitem(const Num& t, const std::string& code, const Num& n);
