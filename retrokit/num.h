@@ -15,12 +15,12 @@ namespace retrokit {
 
 class Num {
  public:
-  constexpr Num() : real_(false), i_(0), d_(0.0) {}
+  constexpr Num() : real_(false), i_(0) {}
   template <typename T, typename std::enable_if<std::is_integral<T>::value, int>::type = 0>
   constexpr Num(T v)  // NOLINT: numbers mix freely with C++ whole numbers
-      : real_(false), i_(static_cast<std::int64_t>(v)), d_(0.0) {}
-  constexpr Num(double v) : real_(true), i_(0), d_(v) {}  // NOLINT
-  constexpr Num(float v) : real_(true), i_(0), d_(v) {}   // NOLINT
+      : real_(false), i_(static_cast<std::int64_t>(v)) {}
+  constexpr Num(double v) : real_(true), d_(v) {}  // NOLINT
+  constexpr Num(float v) : real_(true), d_(v) {}   // NOLINT
 
   static constexpr Num whole(std::int64_t v) { return Num(v); }
   static constexpr Num real(double v) { return Num(v); }
@@ -35,8 +35,8 @@ class Num {
   std::int64_t whole_value() const;
   // The whole part, truncated toward zero (a real that does not fit fails).
   std::int64_t trunc() const;
-  // Raw whole payload (only meaningful when is_whole()).
-  constexpr std::int64_t raw_int() const { return i_; }
+  // Raw whole payload (only meaningful when is_whole(); 0 for a real).
+  constexpr std::int64_t raw_int() const { return real_ ? 0 : i_; }
 
   bool truthy() const { return real_ ? d_ != 0.0 : i_ != 0; }
 
@@ -61,8 +61,11 @@ class Num {
 
  private:
   bool real_;
-  std::int64_t i_;
-  double d_;
+  // One or the other, as real_ says: the game's tables hold millions of numbers.
+  union {
+    std::int64_t i_;
+    double d_;
+  };
 };
 
 // Floor division and modulo with the sign of the divisor, as the rules' arithmetic has them.
