@@ -49,6 +49,38 @@ struct ItemPanelRows {
   }
 };
 
+// What the task panel prints for one running task: the same row on the same background paints
+// the same pixels.
+struct TaskRow {
+  std::string job;     // the job's name and a colon
+  double bar_end = 0;  // the right edge of the bar of the time left, as it is filled
+  std::string time;
+  bool operator==(const TaskRow& o) const {
+    return job == o.job && bar_end == o.bar_end && time == o.time;
+  }
+  bool operator!=(const TaskRow& o) const { return !(*this == o); }
+};
+// The task panel as it is printed: its place, the rows that fit on the canvas, one every 60
+// pixels from y 60, and what the text position does after them.
+struct TaskPanelRows {
+  int width = 0;  // the canvas's size
+  int height = 0;
+  KoArea area;  // the panel, right of the square board
+  double left = 0;
+  double side = 0;
+  KoColor back;
+  double font_size = 0;
+  bool font_bold = false;
+  std::vector<TaskRow> rows;
+  // When rows run on below the canvas unprinted, where the text position ends.
+  std::optional<double> end_y;
+  // Whether every row is printed in the same place, size and colours as in the other.
+  bool same_place(const TaskPanelRows& o) const {
+    return width == o.width && height == o.height && area == o.area && left == o.left &&
+           side == o.side && back == o.back && font_size == o.font_size && font_bold == o.font_bold;
+  }
+};
+
 struct BoardMemory {
   // What the whole paint depended on besides the cells and the panels.
   struct Frame {
@@ -85,6 +117,9 @@ struct BoardMemory {
   KoArea items;
   // The rows the panel last printed, whether in a paint of the board or on its own.
   ItemPanelRows item_rows;
+  // The rows the task panel last printed without a clip; the canvas watches the panel for
+  // anything else drawn over it since.
+  std::optional<TaskPanelRows> task_rows;
   // What was drawn since on the canvas that a whole paint would not leave as it is: a single
   // cell drawn over its neighbours' share, the banner over the board's top row, item rows
   // running past their panel.

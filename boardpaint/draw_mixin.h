@@ -59,6 +59,11 @@ class DrawMixin {
   void _paint_cell(const retrokit::Num& z, const retrokit::Num& w, const CellLook& look);
   // The rows the item panel prints now, worded but not drawn.
   ItemPanelRows _item_panel_rows();
+  // The task panel as it is printed now, worded but not drawn.
+  TaskPanelRows _task_panel_rows();
+  // Paints the task panel with those rows, landing only inside the canvas's clip when one is
+  // set.
+  void _paint_tasks(const TaskPanelRows& panel);
   // What a whole paint depends on now besides the cells and the panels.
   BoardMemory::Frame _board_frame();
 

@@ -14,20 +14,6 @@ bool holds(const KoArea& outer, const KoArea& inner) {
   return inner.empty() || outer.united(inner) == outer;
 }
 
-// Runs the paint with the canvas clipped to the areas, and lifts the clip however it ends.
-class ClipFor {
- public:
-  ClipFor(KoCanvas& form, std::vector<KoArea> areas) : form_(form) {
-    form_.set_clip(std::move(areas));
-  }
-  ~ClipFor() { form_.clear_clip(); }
-  ClipFor(const ClipFor&) = delete;
-  ClipFor& operator=(const ClipFor&) = delete;
-
- private:
-  KoCanvas& form_;
-};
-
 }  // namespace
 
 bool DrawMixin::_repaint_changes() {
@@ -62,7 +48,7 @@ bool DrawMixin::_repaint_changes() {
   std::array<BoardMemory::PaintedCell, 100> cells;
   KoArea items;
   {
-    ClipFor clip(g.form, areas);
+    KoCanvas::ClipFor clip(g.form, areas);
     _paint_board(cells, items);
   }
   // A new label or item row that reaches past what the old one did is painted there too.
@@ -74,7 +60,7 @@ bool DrawMixin::_repaint_changes() {
   if (!further.empty()) {
     std::array<BoardMemory::PaintedCell, 100> again;
     KoArea items_again;
-    ClipFor clip(g.form, further);
+    KoCanvas::ClipFor clip(g.form, further);
     _paint_board(again, items_again);
   }
 

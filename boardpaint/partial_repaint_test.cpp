@@ -1,11 +1,12 @@
 // The redraw a tick asks for repaints only what changed: after any mix of growing cells, a
-// cursor moved, messages, item counts changed with or without their panel drawn and tasks
-// counted down, the picture it leaves is the one a whole redraw leaves, pixel for pixel, in
-// every display mode, on either layer and at any canvas size; and a frame in which a few
-// cells grew repaints little more than those cells.
+// cursor moved, messages, item counts changed with or without their panel drawn, tasks
+// started, ended and counted down, the picture it leaves is the one a whole redraw leaves, pixel
+// for pixel, in every display mode, on either layer and at any canvas size; and a frame in which a
+// few cells grew repaints little more than those cells.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ struct Mix : DrawnBoard {
     game.tasks = 30;
     game.task[1] = 1;
     game.job[1] = "Cutting trees";
+    game.job[2] = "Digging a very long tunnel under the hill";
     for (int i = 1; i <= 30; i += 3) {
       game.task[i] = 1;
       game.tasktime[i] = 40 * i;
@@ -63,7 +65,7 @@ struct Mix : DrawnBoard {
   // One thing that happens between frames, chosen at random.
   void happen() {
     Game& g = game;
-    switch (pick(6)) {
+    switch (pick(7)) {
       case 0:
       case 1: {  // a cell grows or is dug
         const int z = 1 + pick(10), w = 1 + pick(10);
@@ -91,6 +93,13 @@ struct Mix : DrawnBoard {
         g.amount[i] = pick(3) == 0 ? 0 : pick(100000);
         if (pick(2) == 0) g.item[i] = retrokit::cat("A much longer name for goods ", i);
         if (pick(2) == 0) g.drawitems();
+        break;
+      }
+      case 5: {  // a task ends, or one starts in a free slot, and the panel is drawn
+        const int i = 1 + pick(30);
+        g.tasktime[i] = pick(3) == 0 ? 0 : 1 + pick(2000);
+        g.task[i] = 1 + pick(2);
+        g.drawtasks();
         break;
       }
       default:  // the tasks count down
@@ -178,6 +187,57 @@ TEST(PartialRepaint, AFewGrownCellsAreAllTheFrameRepaints) {
   g.finish_frame();
   const KoArea whole = g.form.take_drawn();
   EXPECT_EQ(whole.w * whole.h, 1920 * 1000);
+}
+
+// The task panel drawn on its own, as every tick draws it, paints again only the times and
+// bars that changed; anything else drawn over it since makes it paint itself whole.
+TEST(PartialRepaint, ATickPaintsOnlyTheTasksThatChanged) {
+  Mix mix(1920, 1000, 2, 1, 5);
+  Game& g = mix.game;
+  // The panel lies right of x 1440 (cells of 96 from x 480); bars start at 1512, times at 1632.
+  for (int i = 1; i <= 30; i += 3) g.tasktime[i] = 1000 + i;  // bars full
+  g.drawscreen();
+  g.form.take_drawn();
+  for (int i = 1; i <= 30; i += 3) g.tasktime[i] = g.tasktime[i] - 1;
+  g.drawtasks();
+  KoArea drawn = g.form.take_drawn();
+  EXPECT_GE(drawn.x, 1632);
+  g.tasktime[7] = 500;  // its bar shrinks
+  g.drawtasks();
+  drawn = g.form.take_drawn();
+  EXPECT_GE(drawn.x, 1512);
+  EXPECT_GE(drawn.y, 60 + 2 * 60 + 20);
+  EXPECT_LT(drawn.y + drawn.h, 60 + 4 * 60);
+
+  // Drawn over by something else, the panel is painted whole again, as a whole redraw would.
+  struct Over {
+    const char* what;
+    std::function<void(Game&)> draw;
+  } overs[] = {
+      {"a box", [](Game& g) { g.form.line_bf(1500, 100, 1900, 300, KoColor(9, 200, 9)); }},
+      {"a clear", [](Game& g) { g.form.cls(); }},
+      {"a text",
+       [](Game& g) {
+         g.form.current_x = 1650;
+         g.form.current_y = 80;
+         g.form.print("Drawn over the times");
+       }},
+  };
+  for (const Over& over : overs) {
+    over.draw(g);
+    g.tasktime[4] = g.tasktime[4] - 1;
+    g.drawtasks();
+    g.form.settle();
+    const auto partial = pixels_of(mix.canvas());
+    g._paintscreen();
+    g.form.settle();
+    const auto whole = pixels_of(mix.canvas());
+    const KoArea panel{1440, 41, 480, 959};
+    for (int y = panel.y; y < panel.y + panel.h; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * mix.canvas()->pitch + 4 * panel.x;
+      ASSERT_EQ(std::memcmp(&partial[at], &whole[at], 4 * panel.w), 0) << over.what << " row " << y;
+    }
+  }
 }
 
 }  // namespace

@@ -27,9 +27,13 @@ void DrawMixin::_paintscreen() {
   BoardMemory& memory = g._board;
   memory.valid = false;
   memory.strays.clear();
+  memory.task_rows.reset();
   _paint_board(memory.cells, memory.items);
   memory.frame = _board_frame();
   memory.valid = true;
+  // The task panel's rows are the canvas's from here: the paint drew them in its batch, which
+  // ended only now.
+  if (memory.task_rows) g.form.watch(memory.task_rows->area);
 }
 
 void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items) {

@@ -1,58 +1,151 @@
 // The task panel: the strip right of the square board in display mode 2, one row for every
 // running task slot of every land: the job's name, an orange bar of the time left (full at 15
 // minutes and above) and the time as short text.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "canvas/zoom.h"
 #include "game/game.h"
 #include "retrokit/text.h"
+
+namespace {
+
+const KoColor WHITE(255, 255, 255);
+
+// Rows are 60 pixels apart from y 60: the job's name at the top, the bar and the time 20
+// pixels below it.
+double row_top(std::size_t i) {
+  return 60 + 60 * static_cast<double>(i);
+}
+
+// What of the panel row i can touch from x rightwards and from `below` pixels under its top:
+// the bar, and texts whose glyphs reach at most two line heights below where they start.
+KoArea row_part(const TaskPanelRows& panel, std::size_t i, double x, double below,
+                int text_height) {
+  const double top = row_top(i) + below;
+  const double bottom = row_top(i) + 20 + std::max(21, 2 * text_height);
+  const KoArea part{static_cast<int>(std::floor(x)), static_cast<int>(top),
+                    panel.width - static_cast<int>(std::floor(x)), static_cast<int>(bottom - top)};
+  return part.met(panel.area);
+}
+
+// Where the panel printed now differs from the one printed before in the same place: a row
+// whose job changed, or that only one of them has, whole; one whose bar or time changed, from
+// its bar or its time rightwards.
+std::vector<KoArea> changed_rows(const TaskPanelRows& before, const TaskPanelRows& now,
+                                 int text_height) {
+  std::vector<KoArea> areas;
+  const std::size_t rows = std::max(before.rows.size(), now.rows.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    KoArea part;
+    if (i >= before.rows.size() || i >= now.rows.size() || before.rows[i].job != now.rows[i].job) {
+      part = row_part(now, i, now.left, 0, text_height);
+    } else if (before.rows[i].bar_end != now.rows[i].bar_end) {
+      part = row_part(now, i, now.left + 0.15 * now.side, 20, text_height);
+    } else if (before.rows[i].time != now.rows[i].time) {
+      part = row_part(now, i, now.left + 0.4 * now.side, 20, text_height);
+    }
+    if (!part.empty()) areas.push_back(part);
+  }
+  return areas;
+}
+
+}  // namespace
 
 void DrawMixin::drawtasks() {
   Game& g = self();
   if (g.graphics != 2) return;
   KoCanvas& form = g.form;
-  const int width = form.scalewidth();
-  const int height = form.scaleheight();
-  const double side = cell_grid(width, height, true).x0;
-  const double left = width - side;
-  // Drawn on its own (every tick), the panel is kept as a batch from its fill on.
-  KoCanvas::Batch batch(
-      form, KoArea{static_cast<int>(left), 41, width - static_cast<int>(left), height - 41});
-  form.fore_color = form.back_color;
-  form.line_bf(left, 41, width, height);
+  TaskPanelRows now = _task_panel_rows();
+  // Part of a repaint of the board under its clip: the panel lands only there, and the canvas
+  // sees whatever of it changed.
+  if (form.clipped()) {
+    _paint_tasks(now);
+    return;
+  }
+  // Drawn on its own (every tick) over the panel it drew last, with nothing else drawn over it
+  // since: only the rows that changed are painted again, mostly the times. The panel is read
+  // and written whole otherwise, about 1.8 MB at 1920 by 1000.
+  std::optional<TaskPanelRows>& painted = g._board.task_rows;
+  if (painted && !form.batch_open() && !form.watched_drawn_over() && painted->same_place(now)) {
+    KoCanvas::ClipFor clip(form, changed_rows(*painted, now, form.text_height()));
+    _paint_tasks(now);
+  } else {
+    _paint_tasks(now);
+  }
+  painted = std::move(now);
+  form.watch(painted->area);
+}
 
-  const KoColor white(255, 255, 255);
-  const double full_bar = side * 0.7;
+TaskPanelRows DrawMixin::_task_panel_rows() {
+  Game& g = self();
+  KoCanvas& form = g.form;
+  TaskPanelRows panel;
+  panel.width = form.scalewidth();
+  panel.height = form.scaleheight();
+  panel.side = cell_grid(panel.width, panel.height, true).x0;
+  panel.left = panel.width - panel.side;
+  panel.area = KoArea{static_cast<int>(panel.left), 41, panel.width - static_cast<int>(panel.left),
+                      panel.height - 41};
+  panel.back = form.back_color;
+  panel.font_size = form.font_size.dbl();
+  panel.font_bold = form.font_bold;
+
+  const double full_bar = panel.side * 0.7;
   // On a canvas narrower than its height less the banner the panel lies right of the canvas,
   // and nothing of it is seen (a long task's bar would otherwise reach back over the board).
-  const bool on_canvas = side > 0;
+  const bool on_canvas = panel.side > 0;
   const std::int64_t slots = g.tasks.whole_value();
-  double r = 0;
   for (std::int64_t i = 1; i <= slots; ++i) {
     const retrokit::Num seconds = g.tasktime[i];
     if (!(seconds > 0)) continue;
+    const double top = row_top(panel.rows.size());
     // Rows below the canvas are never seen, and a late game has hundreds: they are only
     // counted, so that the text position ends where the last of them would have left it.
-    if (!on_canvas || 60 + r >= height) {
+    if (!on_canvas || top >= panel.height) {
       std::int64_t unseen = 0;
       for (std::int64_t j = i; j <= slots; ++j) unseen += g.tasktime[j] > 0;
-      form.fore_color = white;
-      form.current_y = (60 + r + 60 * static_cast<double>(unseen - 1)) + 20;
-      form.print();
-      return;
+      panel.end_y = (top + 60 * static_cast<double>(unseen - 1)) + 20;
+      break;
     }
-    form.current_x = left + 0.07 * side;
-    form.current_y = 60 + r;
-    form.fore_color = white;
-    form.print(retrokit::cat(g.job[g.task[i]], ":"));
+    TaskRow row;
+    row.job = retrokit::cat(g.job[g.task[i]], ":");
+    double bar = panel.side * 0.7 / 900 * seconds.dbl();
+    if (bar > full_bar) bar = full_bar;
+    // The bar is filled to the pixel this falls in.
+    row.bar_end = std::trunc(panel.left + 0.15 * panel.side + bar);
+    row.time = g.saytime2(seconds);
+    panel.rows.push_back(std::move(row));
+  }
+  return panel;
+}
+
+void DrawMixin::_paint_tasks(const TaskPanelRows& panel) {
+  KoCanvas& form = self().form;
+  // Drawn on its own, the panel is kept as a batch from its fill on.
+  KoCanvas::Batch batch(form, panel.area);
+  form.fore_color = form.back_color;
+  form.line_bf(panel.left, 41, panel.width, panel.height);
+  for (std::size_t i = 0; i < panel.rows.size(); ++i) {
+    const TaskRow& row = panel.rows[i];
+    const double top = row_top(i);
+    form.current_x = panel.left + 0.07 * panel.side;
+    form.current_y = top;
+    form.fore_color = WHITE;
+    form.print(row.job);
 
     form.fore_color = rgb(255, 100, 0);
-    double bar = side * 0.7 / 900 * seconds.dbl();
-    if (bar > full_bar) bar = full_bar;
-    form.line_bf(left + 0.15 * side, 80 + r, left + 0.15 * side + bar, 100 + r);
+    form.line_bf(panel.left + 0.15 * panel.side, top + 20, row.bar_end, top + 40);
 
-    form.current_x = left + 0.4 * side;
-    form.current_y = (60 + r) + 20;
-    form.fore_color = white;
-    form.print(g.saytime2(seconds));
-    r += 60;
+    form.current_x = panel.left + 0.4 * panel.side;
+    form.current_y = top + 20;
+    form.fore_color = WHITE;
+    form.print(row.time);
+  }
+  if (panel.end_y) {
+    form.fore_color = WHITE;
+    form.current_y = *panel.end_y;
+    form.print();
   }
 }

@@ -281,7 +281,22 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
 }
 
 void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
-  _drawn.add(KoArea{x1, y1, x2 - x1, y2 - y1});
+  add_drawn(KoArea{x1, y1, x2 - x1, y2 - y1});
+}
+
+void KoCanvas::add_drawn(const KoArea& area) {
+  _drawn.add(area);
+  if (_watched && !area.met(*_watched).empty()) _watched_drawn = true;
+}
+
+void KoCanvas::watch(const KoArea& area) {
+  _watched = area;
+  _watched_drawn = false;
+}
+
+bool KoCanvas::watched_drawn_over() const {
+  if (!_watched || _watched_drawn || _batch.recording()) return true;
+  return _strip && _strip->top <= _watched->y + _watched->h - 1 && _strip->bottom >= _watched->y;
 }
 
 void KoCanvas::settle_rows(std::int64_t y1, std::int64_t y2) {
@@ -352,7 +367,7 @@ void KoCanvas::finish_batch() {
   // What a batch cut short by an error had already changed is still shown.
   auto mark_changed = [this] {
     const KoAreas changed = _batch.take_changed();
-    for (const KoArea& part : changed.parts()) _drawn.add(part);
+    for (const KoArea& part : changed.parts()) add_drawn(part);
   };
   try {
     _batch.finish();

@@ -97,6 +97,29 @@ class KoCanvas {
   // keeps the clip. An empty list draws nothing.
   void set_clip(std::vector<KoArea> areas);
   void clear_clip();
+  bool clipped() const { return _clip.has_value(); }
+  // Sets the clip while it lives, and lifts it however the drawing under it ends.
+  class ClipFor {
+   public:
+    ClipFor(KoCanvas& canvas, std::vector<KoArea> areas) : canvas_(canvas) {
+      canvas_.set_clip(std::move(areas));
+    }
+    ~ClipFor() { canvas_.clear_clip(); }
+    ClipFor(const ClipFor&) = delete;
+    ClipFor& operator=(const ClipFor&) = delete;
+
+   private:
+    KoCanvas& canvas_;
+  };
+  // Whether drawing goes on inside a batch's scope (a paint of the whole board).
+  bool batch_open() const { return _batch_open; }
+  // Watches the area from now on: a side panel that nothing else drew over since it was last
+  // drawn repaints only what of it changed.
+  void watch(const KoArea& area);
+  // Whether the watched area may have been drawn over since watch() was called: drawing was
+  // marked there, or a strip or a batch waits to be drawn (what they will change is not known
+  // yet). True when no area is watched.
+  bool watched_drawn_over() const;
   // The height of a line of text in the current font, in pixels.
   int text_height();
   // Counts the fills of the whole picture: whatever was on the canvas before one is gone.
@@ -171,6 +194,8 @@ class KoCanvas {
   // Adds the pixels from (x1, y1) up to but not including (x2, y2), already inside the
   // picture, to what was drawn.
   void mark_drawn(int x1, int y1, int x2, int y2);
+  // Adds the area to what was drawn, and notes whether it meets the watched area.
+  void add_drawn(const KoArea& area);
   // Whether drawing in the area could land anywhere: inside the picture and, under a clip,
   // inside one of its rectangles.
   bool can_land(const KoArea& area) const;
@@ -210,6 +235,8 @@ class KoCanvas {
   PieceList _piece_cache;
   std::map<PieceKey, PieceList::iterator> _piece_index;
   KoAreas _drawn;
+  std::optional<KoArea> _watched;
+  bool _watched_drawn = false;
   std::optional<std::vector<KoArea>> _clip;
   bool _batch_open = false;
   // The area a covering fill starts a batch on, until one does.
