@@ -3,6 +3,7 @@
 // minutes and above) and the time as short text.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "canvas/zoom.h"
@@ -19,32 +20,34 @@ double row_top(std::size_t i) {
   return 60 + 60 * static_cast<double>(i);
 }
 
-// What of the panel row i can touch from x rightwards and from `below` pixels under its top:
-// the bar, and texts whose glyphs reach at most two line heights below where they start.
-KoArea row_part(const TaskPanelRows& panel, std::size_t i, double x, double below,
-                int text_height) {
-  const double top = row_top(i) + below;
+// What of the panel the bar and the time of row i can touch from x rightwards: from the bar's
+// top down past the bar and the time's glyphs, which reach at most two line heights below
+// where they start.
+KoArea row_part(const TaskPanelRows& panel, std::size_t i, double x, int text_height) {
+  const double top = row_top(i) + 20;
   const double bottom = row_top(i) + 20 + std::max(21, 2 * text_height);
   const KoArea part{static_cast<int>(std::floor(x)), static_cast<int>(top),
                     panel.width - static_cast<int>(std::floor(x)), static_cast<int>(bottom - top)};
   return part.met(panel.area);
 }
 
-// Where the panel printed now differs from the one printed before in the same place: a row
-// whose job changed, or that only one of them has, whole; one whose bar or time changed, from
-// its bar or its time rightwards.
-std::vector<KoArea> changed_rows(const TaskPanelRows& before, const TaskPanelRows& now,
-                                 int text_height) {
+// Where the panel printed now differs from the one printed before in the same place, when
+// only bars and times changed: each such row from its bar or its time rightwards. None when a
+// row's job changed or rows came or went: the rows below then mostly change too, and the panel
+// is painted whole.
+std::optional<std::vector<KoArea>> changed_times(const TaskPanelRows& before,
+                                                 const TaskPanelRows& now, int text_height) {
+  if (before.rows.size() != now.rows.size()) return std::nullopt;
   std::vector<KoArea> areas;
-  const std::size_t rows = std::max(before.rows.size(), now.rows.size());
-  for (std::size_t i = 0; i < rows; ++i) {
+  for (std::size_t i = 0; i < now.rows.size(); ++i) {
+    const TaskRow& was = before.rows[i];
+    const TaskRow& is = now.rows[i];
+    if (was.job != is.job) return std::nullopt;
     KoArea part;
-    if (i >= before.rows.size() || i >= now.rows.size() || before.rows[i].job != now.rows[i].job) {
-      part = row_part(now, i, now.left, 0, text_height);
-    } else if (before.rows[i].bar_end != now.rows[i].bar_end) {
-      part = row_part(now, i, now.left + 0.15 * now.side, 20, text_height);
-    } else if (before.rows[i].time != now.rows[i].time) {
-      part = row_part(now, i, now.left + 0.4 * now.side, 20, text_height);
+    if (was.bar_end != is.bar_end) {
+      part = row_part(now, i, now.left + 0.15 * now.side, text_height);
+    } else if (was.time != is.time) {
+      part = row_part(now, i, now.left + 0.4 * now.side, text_height);
     }
     if (!part.empty()) areas.push_back(part);
   }
@@ -65,11 +68,15 @@ void DrawMixin::drawtasks() {
     return;
   }
   // Drawn on its own (every tick) over the panel it drew last, with nothing else drawn over it
-  // since: only the rows that changed are painted again, mostly the times. The panel is read
-  // and written whole otherwise, about 1.8 MB at 1920 by 1000.
+  // since: when only bars and times changed, only they are painted again. The panel is read
+  // and compared whole otherwise, about 1.8 MB at 1920 by 1000.
   std::optional<TaskPanelRows>& painted = g._board.task_rows;
+  std::optional<std::vector<KoArea>> times;
   if (painted && !form.batch_open() && !form.watched_drawn_over() && painted->same_place(now)) {
-    KoCanvas::ClipFor clip(form, changed_rows(*painted, now, form.text_height()));
+    times = changed_times(*painted, now, form.text_height());
+  }
+  if (times) {
+    KoCanvas::ClipFor clip(form, std::move(*times));
     _paint_tasks(now);
   } else {
     _paint_tasks(now);
