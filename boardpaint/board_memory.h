@@ -39,13 +39,18 @@ struct ItemRow {
   bool operator==(const ItemRow& o) const { return x == o.x && y == o.y && text == o.text; }
 };
 struct ItemPanelRows {
+  KoArea area;  // the panel, left of the square board
+  KoColor back;
   double font_size = 0;
+  bool font_bold = false;
   std::vector<ItemRow> rows;
   // Where the text position ends when rows run on below the canvas unprinted.
   std::optional<double> end_y;
-  // Whether the two print the same pixels: the rows that are printed, in the same size.
+  // Whether the two print the same pixels: the rows that are printed, in the same place, font
+  // and colours.
   bool same_pixels(const ItemPanelRows& o) const {
-    return font_size == o.font_size && rows == o.rows;
+    return area == o.area && back == o.back && font_size == o.font_size &&
+           font_bold == o.font_bold && rows == o.rows;
   }
 };
 
@@ -80,6 +85,10 @@ struct TaskPanelRows {
            side == o.side && back == o.back && font_size == o.font_size && font_bold == o.font_bold;
   }
 };
+
+// The canvas's watches over the side panels (KoCanvas::watch).
+inline constexpr std::size_t TASK_PANEL_WATCH = 0;
+inline constexpr std::size_t ITEM_PANEL_WATCH = 1;
 
 struct BoardMemory {
   // What the whole paint depended on besides the cells and the panels.

@@ -12,38 +12,45 @@ void DrawMixin::drawitems() {
   const double margin = cell_grid(form.scalewidth(), height, true).x0;
   // Drawn on its own, the panel is as a whole paint leaves it, bar rows running past it onto
   // the board, over whatever rows ran there before.
-  form.start_reach();
-  struct Overrun {
-    Game& g;
-    int edge;
-    ~Overrun() {
-      const KoArea reach = g.form.reach();
-      const int right = reach.x + reach.w;
-      // A destructor must not throw: a stray that cannot be kept makes the next redraw whole.
-      try {
-        if (right > edge) g._board.stray(KoArea{edge, reach.y, right - edge, reach.h});
-      } catch (...) {
-        g._board.valid = false;
+  const bool alone = !form.clipped() && !form.batch_open();
+  const KoArea area{0, 41, static_cast<int>(margin) + 1, height - 41};
+  {
+    form.start_reach();
+    struct Overrun {
+      Game& g;
+      int edge;
+      ~Overrun() {
+        const KoArea reach = g.form.reach();
+        const int right = reach.x + reach.w;
+        // A destructor must not throw: a stray that cannot be kept makes the next redraw whole.
+        try {
+          if (right > edge) g._board.stray(KoArea{edge, reach.y, right - edge, reach.h});
+        } catch (...) {
+          g._board.valid = false;
+        }
       }
-    }
-  } overrun{g, static_cast<int>(margin)};
-  // Drawn on its own (a new item row), the panel is kept as a batch from its fill on.
-  KoCanvas::Batch batch(form, KoArea{0, 41, static_cast<int>(margin) + 1, height - 41});
-  form.fore_color = form.back_color;
-  form.line_bf(0, 41, margin, height);
+    } overrun{g, static_cast<int>(margin)};
+    // Drawn on its own (a new item row), the panel is kept as a batch from its fill on.
+    KoCanvas::Batch batch(form, area);
+    form.fore_color = form.back_color;
+    form.line_bf(0, 41, margin, height);
 
-  const ItemPanelRows panel = _item_panel_rows();
-  form.fore_color = KoColor(255, 255, 255);
-  for (const ItemRow& row : panel.rows) {
-    form.current_x = row.x;
-    form.current_y = row.y;
-    form.print(row.text);
+    const ItemPanelRows panel = _item_panel_rows();
+    form.fore_color = KoColor(255, 255, 255);
+    for (const ItemRow& row : panel.rows) {
+      form.current_x = row.x;
+      form.current_y = row.y;
+      form.print(row.text);
+    }
+    if (panel.end_y) {
+      form.current_y = *panel.end_y;
+      form.print();
+    }
+    g._board.item_rows = panel;
   }
-  if (panel.end_y) {
-    form.current_y = *panel.end_y;
-    form.print();
-  }
-  g._board.item_rows = panel;
+  // The canvas holds these rows from here (their batch has ended) until something else draws
+  // over the panel.
+  if (alone) form.watch(ITEM_PANEL_WATCH, area);
 }
 
 ItemPanelRows DrawMixin::_item_panel_rows() {
@@ -52,7 +59,10 @@ ItemPanelRows DrawMixin::_item_panel_rows() {
   const int height = form.scaleheight();
   const double margin = cell_grid(form.scalewidth(), height, true).x0;
   ItemPanelRows panel;
+  panel.area = KoArea{0, 41, static_cast<int>(margin) + 1, height - 41};
+  panel.back = form.back_color;
   panel.font_size = form.font_size.dbl();
+  panel.font_bold = form.font_bold;
   const std::int64_t rows = g.items.whole_value();
   std::int64_t listed = 0;
   for (std::int64_t i = 1; i <= rows; ++i) listed += g.amount[i] > 0;

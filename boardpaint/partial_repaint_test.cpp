@@ -1,8 +1,8 @@
 // The redraw a tick asks for repaints only what changed: after any mix of growing cells, a
 // cursor moved, messages, item counts changed with or without their panel drawn, tasks
-// started, ended and counted down, the picture it leaves is the one a whole redraw leaves, pixel
-// for pixel, in every display mode, on either layer and at any canvas size; and a frame in which a
-// few cells grew repaints little more than those cells.
+// started, ended and counted down, whole redraws on either layer, the picture it leaves is the one
+// a whole redraw leaves, pixel for pixel, in every display mode, on either layer and at any canvas
+// size; and a frame in which a few cells grew repaints little more than those cells.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -32,6 +32,13 @@ std::string first_difference(SDL_Surface* s, const std::vector<unsigned char>& w
     }
   }
   return "";
+}
+
+// The picture a redraw leaves on a cleared canvas, where nothing can be left as it stood.
+void paint_whole(Game& g) {
+  g.form.cls();
+  g._paintscreen();
+  g.form.settle();
 }
 
 // Surface codes whose labels run from short to longer than a small cell.
@@ -65,7 +72,7 @@ struct Mix : DrawnBoard {
   // One thing that happens between frames, chosen at random.
   void happen() {
     Game& g = game;
-    switch (pick(7)) {
+    switch (pick(9)) {
       case 0:
       case 1: {  // a cell grows or is dug
         const int z = 1 + pick(10), w = 1 + pick(10);
@@ -102,6 +109,16 @@ struct Mix : DrawnBoard {
         g.drawtasks();
         break;
       }
+      case 6:  // the player redraws the board, maybe on the other layer
+        if (pick(2) == 0) g.selectedc = 3 - g.selectedc.whole_value();
+        g.drawscreen();
+        break;
+      case 7: {  // something covers part of a side panel, and the player redraws
+        const int x = pick(2) == 0 ? pick(200) : g.form.scalewidth() - 1 - pick(200);
+        g.form.line_bf(x, 50 + pick(300), x + 40, 400, KoColor(9, 200, 9));
+        g.drawscreen();
+        break;
+      }
       default:  // the tasks count down
         for (int i = 1; i <= 30; i += 3) g.tasktime[i] = g.tasktime[i] - 1;
         g.drawtasks();
@@ -129,8 +146,7 @@ TEST(PartialRepaint, LeavesWhatAWholeRedrawLeaves) {
         g.redraw_soon();
         g.finish_frame();
         const auto partial = pixels_of(mix.canvas());
-        g._paintscreen();
-        g.form.settle();
+        paint_whole(g);
         ASSERT_EQ(first_difference(mix.canvas(), partial), "")
             << c.w << "x" << c.h << " mode " << c.graphics << " layer " << c.layer << " seed "
             << seed << " frame " << frame;
@@ -229,8 +245,7 @@ TEST(PartialRepaint, ATickPaintsOnlyTheTasksThatChanged) {
     g.drawtasks();
     g.form.settle();
     const auto partial = pixels_of(mix.canvas());
-    g._paintscreen();
-    g.form.settle();
+    paint_whole(g);
     const auto whole = pixels_of(mix.canvas());
     const KoArea panel{1440, 41, 480, 959};
     for (int y = panel.y; y < panel.y + panel.h; ++y) {
@@ -238,6 +253,39 @@ TEST(PartialRepaint, ATickPaintsOnlyTheTasksThatChanged) {
       ASSERT_EQ(std::memcmp(&partial[at], &whole[at], 4 * panel.w), 0) << over.what << " row " << y;
     }
   }
+}
+
+// A whole redraw leaves a side panel as it stands while the canvas still holds its rows: the
+// board of another layer is drawn, the panels are not touched.
+TEST(PartialRepaint, AWholeRedrawLeavesUnchangedPanelsAsTheyStand) {
+  Mix mix(1920, 1000, 2, 1, 9);
+  Game& g = mix.game;
+  g.drawscreen();
+  // Marks put straight on the picture, where the canvas cannot see them: the item panel lies
+  // left of x 481, the task panel right of x 1440.
+  SDL_Surface* picture = mix.canvas();
+  auto pixel = [&](int x, int y) -> std::uint32_t& {
+    return static_cast<std::uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x];
+  };
+  const std::uint32_t mark = 0x00123456;
+  pixel(10, 900) = mark;
+  pixel(1900, 900) = mark;
+  g.selectedc = 2;
+  g.drawscreen();
+  EXPECT_EQ(pixel(10, 900), mark);
+  EXPECT_EQ(pixel(1900, 900), mark);
+  // A changed count brings its panel in, and only its panel.
+  g.amount[2] = 4321;
+  g.drawscreen();
+  EXPECT_NE(pixel(10, 900), mark);
+  EXPECT_EQ(pixel(1900, 900), mark);
+  // So does a task that ends.
+  g.tasktime[1] = 0;
+  g.drawscreen();
+  EXPECT_NE(pixel(1900, 900), mark);
+  const auto redrawn = pixels_of(picture);
+  paint_whole(g);
+  EXPECT_EQ(first_difference(picture, redrawn), "");
 }
 
 }  // namespace

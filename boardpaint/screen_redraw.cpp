@@ -1,6 +1,7 @@
 // The full redraw of the window picture and the banner strip it shares with every message.
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "canvas/zoom.h"
 #include "game/game.h"
@@ -23,17 +24,58 @@ void DrawMixin::finish_frame() {
 
 void DrawMixin::_paintscreen() {
   Game& g = self();
+  KoCanvas& form = g.form;
   g._redraw_due = false;
   BoardMemory& memory = g._board;
+  // A side panel whose rows the canvas still holds, in the same place, font and colours, is
+  // left as it stands: the paint would cover it with the very same pixels, after reading
+  // them all to learn so. Another land, layer or cursor cell mostly changes the board alone.
+  bool keep_items = false;
+  bool keep_tasks = false;
+  if (g.graphics == 2 && !form.clipped() && !form.batch_open()) {
+    ItemPanelRows items = _item_panel_rows();
+    items.font_size = BOARD_TEXT_SIZE;  // as the paint prints them, after the banner
+    keep_items = items.same_pixels(memory.item_rows) &&
+                 form.watched_area(ITEM_PANEL_WATCH) == std::optional<KoArea>(items.area) &&
+                 !form.watched_drawn_over(ITEM_PANEL_WATCH);
+    if (memory.task_rows) {
+      TaskPanelRows tasks = _task_panel_rows();
+      tasks.font_size = BOARD_TEXT_SIZE;
+      keep_tasks = tasks.same_place(*memory.task_rows) && tasks.rows == memory.task_rows->rows &&
+                   form.watched_area(TASK_PANEL_WATCH) == std::optional<KoArea>(tasks.area) &&
+                   !form.watched_drawn_over(TASK_PANEL_WATCH);
+    }
+  }
   memory.valid = false;
   memory.strays.clear();
-  memory.task_rows.reset();
-  _paint_board(memory.cells, memory.items);
+  if (!keep_tasks) memory.task_rows.reset();
+  if (keep_items || keep_tasks) {
+    // The banner's rows across the canvas, and the columns between the kept panels below it.
+    const int width = form.scalewidth();
+    const int height = form.scaleheight();
+    const int from = keep_items ? memory.item_rows.area.x + memory.item_rows.area.w : 0;
+    const int to = keep_tasks ? memory.task_rows->area.x : width;
+    std::vector<KoArea> rest{KoArea{0, 0, width, 41}};
+    if (to > from) rest.push_back(KoArea{from, 41, to - from, height - 41});
+    KoCanvas::ClipFor clip(form, std::move(rest));
+    _paint_board(memory.cells, memory.items);
+  } else {
+    _paint_board(memory.cells, memory.items);
+  }
   memory.frame = _board_frame();
   memory.valid = true;
-  // The task panel's rows are the canvas's from here: the paint drew them in its batch, which
-  // ended only now.
-  if (memory.task_rows) g.form.watch(memory.task_rows->area);
+  // The panels' rows are the canvas's from here: the paint drew them in its batch, which ended
+  // only now, or left them as they stood.
+  if (g.graphics == 2) {
+    form.watch(ITEM_PANEL_WATCH, memory.item_rows.area);
+  } else {
+    form.unwatch(ITEM_PANEL_WATCH);
+  }
+  if (memory.task_rows) {
+    form.watch(TASK_PANEL_WATCH, memory.task_rows->area);
+  } else {
+    form.unwatch(TASK_PANEL_WATCH);
+  }
 }
 
 void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items) {

@@ -72,7 +72,8 @@ void DrawMixin::drawtasks() {
   // and compared whole otherwise, about 1.8 MB at 1920 by 1000.
   std::optional<TaskPanelRows>& painted = g._board.task_rows;
   std::optional<std::vector<KoArea>> times;
-  if (painted && !form.batch_open() && !form.watched_drawn_over() && painted->same_place(now)) {
+  if (painted && !form.batch_open() && !form.watched_drawn_over(TASK_PANEL_WATCH) &&
+      painted->same_place(now)) {
     times = changed_times(*painted, now, form.text_height());
   }
   if (times) {
@@ -82,7 +83,7 @@ void DrawMixin::drawtasks() {
     _paint_tasks(now);
   }
   painted = std::move(now);
-  form.watch(painted->area);
+  form.watch(TASK_PANEL_WATCH, painted->area);
 }
 
 TaskPanelRows DrawMixin::_task_panel_rows() {

@@ -286,17 +286,23 @@ void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
 
 void KoCanvas::add_drawn(const KoArea& area) {
   _drawn.add(area);
-  if (_watched && !area.met(*_watched).empty()) _watched_drawn = true;
+  for (Watch& w : _watches) {
+    if (w.area && !area.met(*w.area).empty()) w.drawn = true;
+  }
 }
 
-void KoCanvas::watch(const KoArea& area) {
-  _watched = area;
-  _watched_drawn = false;
+void KoCanvas::watch(std::size_t which, const KoArea& area) {
+  _watches.at(which) = Watch{area, false};
 }
 
-bool KoCanvas::watched_drawn_over() const {
-  if (!_watched || _watched_drawn || _batch.recording()) return true;
-  return _strip && _strip->top <= _watched->y + _watched->h - 1 && _strip->bottom >= _watched->y;
+void KoCanvas::unwatch(std::size_t which) {
+  _watches.at(which) = Watch{};
+}
+
+bool KoCanvas::watched_drawn_over(std::size_t which) const {
+  const Watch& w = _watches.at(which);
+  if (!w.area || w.drawn || _batch.recording()) return true;
+  return _strip && _strip->top <= w.area->y + w.area->h - 1 && _strip->bottom >= w.area->y;
 }
 
 void KoCanvas::settle_rows(std::int64_t y1, std::int64_t y2) {

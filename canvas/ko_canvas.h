@@ -6,6 +6,7 @@
 //
 // While the owner gives no picture at all (a host without a window), nothing is drawn, the
 // size reads 0 by 0, and the text position still moves as if the text had been drawn.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -113,13 +114,18 @@ class KoCanvas {
   };
   // Whether drawing goes on inside a batch's scope (a paint of the whole board).
   bool batch_open() const { return _batch_open; }
-  // Watches the area from now on: a side panel that nothing else drew over since it was last
-  // drawn repaints only what of it changed.
-  void watch(const KoArea& area);
-  // Whether the watched area may have been drawn over since watch() was called: drawing was
-  // marked there, or a strip or a batch waits to be drawn (what they will change is not known
-  // yet). True when no area is watched.
-  bool watched_drawn_over() const;
+  // Watches an area from now on, as watch number `which`: a side panel that nothing else drew
+  // over since it was last drawn repaints only what of it changed, or nothing.
+  static constexpr std::size_t WATCHES = 2;
+  void watch(std::size_t which, const KoArea& area);
+  // Stops watch number `which`: its area counts as drawn over.
+  void unwatch(std::size_t which);
+  // Whether the area of watch number `which` may have been drawn over since it was set:
+  // drawing was marked there, or a strip or a batch waits to be drawn (what they will change is
+  // not known yet). True when the watch has no area.
+  bool watched_drawn_over(std::size_t which) const;
+  // The area watch number `which` watches, if any.
+  std::optional<KoArea> watched_area(std::size_t which) const { return _watches.at(which).area; }
   // The height of a line of text in the current font, in pixels.
   int text_height();
   // Counts the fills of the whole picture: whatever was on the canvas before one is gone.
@@ -235,8 +241,11 @@ class KoCanvas {
   PieceList _piece_cache;
   std::map<PieceKey, PieceList::iterator> _piece_index;
   KoAreas _drawn;
-  std::optional<KoArea> _watched;
-  bool _watched_drawn = false;
+  struct Watch {
+    std::optional<KoArea> area;
+    bool drawn = false;
+  };
+  std::array<Watch, WATCHES> _watches;
   std::optional<std::vector<KoArea>> _clip;
   bool _batch_open = false;
   // The area a covering fill starts a batch on, until one does.
