@@ -38,20 +38,30 @@ struct ItemRow {
   std::string text;
   bool operator==(const ItemRow& o) const { return x == o.x && y == o.y && text == o.text; }
 };
-struct ItemPanelRows {
-  KoArea area;  // the panel, left of the square board
+// What every row of a side panel is printed with besides its own words: the panel, its
+// background and the font.
+struct PanelLook {
+  KoArea area;
   KoColor back;
   double font_size = 0;
   bool font_bold = false;
+  bool operator==(const PanelLook& o) const {
+    return area == o.area && back == o.back && font_size == o.font_size && font_bold == o.font_bold;
+  }
+};
+
+// The look of a panel in the area, printed on the canvas as it is now.
+inline PanelLook panel_look(const KoCanvas& form, const KoArea& area) {
+  return PanelLook{area, form.back_color, form.font_size.dbl(), form.font_bold};
+}
+
+struct ItemPanelRows {
+  PanelLook look;  // the panel, left of the square board
   std::vector<ItemRow> rows;
   // Where the text position ends when rows run on below the canvas unprinted.
   std::optional<double> end_y;
-  // Whether the two print the same pixels: the rows that are printed, in the same place, font
-  // and colours.
-  bool same_pixels(const ItemPanelRows& o) const {
-    return area == o.area && back == o.back && font_size == o.font_size &&
-           font_bold == o.font_bold && rows == o.rows;
-  }
+  // Whether the two print the same pixels: the rows that are printed, in the same look.
+  bool same_pixels(const ItemPanelRows& o) const { return look == o.look && rows == o.rows; }
 };
 
 // What the task panel prints for one running task: the same row on the same background paints
@@ -70,19 +80,16 @@ struct TaskRow {
 struct TaskPanelRows {
   int width = 0;  // the canvas's size
   int height = 0;
-  KoArea area;  // the panel, right of the square board
+  PanelLook look;  // the panel, right of the square board
   double left = 0;
   double side = 0;
-  KoColor back;
-  double font_size = 0;
-  bool font_bold = false;
   std::vector<TaskRow> rows;
   // When rows run on below the canvas unprinted, where the text position ends.
   std::optional<double> end_y;
   // Whether every row is printed in the same place, size and colours as in the other.
   bool same_place(const TaskPanelRows& o) const {
-    return width == o.width && height == o.height && area == o.area && left == o.left &&
-           side == o.side && back == o.back && font_size == o.font_size && font_bold == o.font_bold;
+    return width == o.width && height == o.height && look == o.look && left == o.left &&
+           side == o.side;
   }
 };
 

@@ -59,10 +59,7 @@ ItemPanelRows DrawMixin::_item_panel_rows() {
   const int height = form.scaleheight();
   const double margin = cell_grid(form.scalewidth(), height, true).x0;
   ItemPanelRows panel;
-  panel.area = KoArea{0, 41, static_cast<int>(margin) + 1, height - 41};
-  panel.back = form.back_color;
-  panel.font_size = form.font_size.dbl();
-  panel.font_bold = form.font_bold;
+  panel.look = panel_look(form, KoArea{0, 41, static_cast<int>(margin) + 1, height - 41});
   const std::int64_t rows = g.items.whole_value();
   std::int64_t listed = 0;
   for (std::int64_t i = 1; i <= rows; ++i) listed += g.amount[i] > 0;

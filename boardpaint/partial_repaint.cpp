@@ -40,7 +40,7 @@ bool DrawMixin::_repaint_changes() {
     // Where the text position ends below the canvas (the count of the rows never seen) is no
     // pixel of it: a late game's growth changes that count on most ticks.
     ItemPanelRows rows = _item_panel_rows();
-    rows.font_size = BOARD_TEXT_SIZE;
+    rows.look.font_size = BOARD_TEXT_SIZE;
     if (!rows.same_pixels(memory.item_rows)) areas.push_back(memory.items);
   }
   if (areas.size() > kMostAreas) return false;

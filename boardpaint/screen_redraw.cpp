@@ -34,15 +34,15 @@ void DrawMixin::_paintscreen() {
   bool keep_tasks = false;
   if (g.graphics == 2 && !form.clipped() && !form.batch_open()) {
     ItemPanelRows items = _item_panel_rows();
-    items.font_size = BOARD_TEXT_SIZE;  // as the paint prints them, after the banner
+    items.look.font_size = BOARD_TEXT_SIZE;  // as the paint prints them, after the banner
     keep_items = items.same_pixels(memory.item_rows) &&
-                 form.watched_area(ITEM_PANEL_WATCH) == std::optional<KoArea>(items.area) &&
+                 form.watched_area(ITEM_PANEL_WATCH) == std::optional<KoArea>(items.look.area) &&
                  !form.watched_drawn_over(ITEM_PANEL_WATCH);
     if (memory.task_rows) {
       TaskPanelRows tasks = _task_panel_rows();
-      tasks.font_size = BOARD_TEXT_SIZE;
+      tasks.look.font_size = BOARD_TEXT_SIZE;
       keep_tasks = tasks.same_place(*memory.task_rows) && tasks.rows == memory.task_rows->rows &&
-                   form.watched_area(TASK_PANEL_WATCH) == std::optional<KoArea>(tasks.area) &&
+                   form.watched_area(TASK_PANEL_WATCH) == std::optional<KoArea>(tasks.look.area) &&
                    !form.watched_drawn_over(TASK_PANEL_WATCH);
     }
   }
@@ -53,8 +53,8 @@ void DrawMixin::_paintscreen() {
     // The banner's rows across the canvas, and the columns between the kept panels below it.
     const int width = form.scalewidth();
     const int height = form.scaleheight();
-    const int from = keep_items ? memory.item_rows.area.x + memory.item_rows.area.w : 0;
-    const int to = keep_tasks ? memory.task_rows->area.x : width;
+    const int from = keep_items ? memory.item_rows.look.area.x + memory.item_rows.look.area.w : 0;
+    const int to = keep_tasks ? memory.task_rows->look.area.x : width;
     std::vector<KoArea> rest{KoArea{0, 0, width, 41}};
     if (to > from) rest.push_back(KoArea{from, 41, to - from, height - 41});
     KoCanvas::ClipFor clip(form, std::move(rest));
@@ -67,12 +67,12 @@ void DrawMixin::_paintscreen() {
   // The panels' rows are the canvas's from here: the paint drew them in its batch, which ended
   // only now, or left them as they stood.
   if (g.graphics == 2) {
-    form.watch(ITEM_PANEL_WATCH, memory.item_rows.area);
+    form.watch(ITEM_PANEL_WATCH, memory.item_rows.look.area);
   } else {
     form.unwatch(ITEM_PANEL_WATCH);
   }
   if (memory.task_rows) {
-    form.watch(TASK_PANEL_WATCH, memory.task_rows->area);
+    form.watch(TASK_PANEL_WATCH, memory.task_rows->look.area);
   } else {
     form.unwatch(TASK_PANEL_WATCH);
   }

@@ -28,7 +28,7 @@ KoArea row_part(const TaskPanelRows& panel, std::size_t i, double x, int text_he
   const double bottom = row_top(i) + 20 + std::max(21, 2 * text_height);
   const KoArea part{static_cast<int>(std::floor(x)), static_cast<int>(top),
                     panel.width - static_cast<int>(std::floor(x)), static_cast<int>(bottom - top)};
-  return part.met(panel.area);
+  return part.met(panel.look.area);
 }
 
 // Where the panel printed now differs from the one printed before in the same place, when
@@ -83,7 +83,7 @@ void DrawMixin::drawtasks() {
     _paint_tasks(now);
   }
   painted = std::move(now);
-  form.watch(TASK_PANEL_WATCH, painted->area);
+  form.watch(TASK_PANEL_WATCH, painted->look.area);
 }
 
 TaskPanelRows DrawMixin::_task_panel_rows() {
@@ -94,11 +94,9 @@ TaskPanelRows DrawMixin::_task_panel_rows() {
   panel.height = form.scaleheight();
   panel.side = cell_grid(panel.width, panel.height, true).x0;
   panel.left = panel.width - panel.side;
-  panel.area = KoArea{static_cast<int>(panel.left), 41, panel.width - static_cast<int>(panel.left),
-                      panel.height - 41};
-  panel.back = form.back_color;
-  panel.font_size = form.font_size.dbl();
-  panel.font_bold = form.font_bold;
+  panel.look =
+      panel_look(form, KoArea{static_cast<int>(panel.left), 41,
+                              panel.width - static_cast<int>(panel.left), panel.height - 41});
 
   const double full_bar = panel.side * 0.7;
   // On a canvas narrower than its height less the banner the panel lies right of the canvas,
@@ -132,7 +130,7 @@ TaskPanelRows DrawMixin::_task_panel_rows() {
 void DrawMixin::_paint_tasks(const TaskPanelRows& panel) {
   KoCanvas& form = self().form;
   // Drawn on its own, the panel is kept as a batch from its fill on.
-  KoCanvas::Batch batch(form, panel.area);
+  KoCanvas::Batch batch(form, panel.look.area);
   form.fore_color = form.back_color;
   form.line_bf(panel.left, 41, panel.width, panel.height);
   for (std::size_t i = 0; i < panel.rows.size(); ++i) {
