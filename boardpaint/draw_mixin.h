@@ -32,6 +32,8 @@ class DrawMixin {
   void drawtile2(const retrokit::Num& selected, const retrokit::Num& z, const retrokit::Num& w);
   // The item panel left of the square board (mode 2 only): every item row above 0, all lands.
   void drawitems();
+  // The same, printing rows already worded (in the size the paint prints them), if given.
+  void _drawitems(const ItemPanelRows* worded);
   // The task panel right of the square board (mode 2 only): every running task slot with a
   // bar of the time left.
   void drawtasks();
@@ -47,7 +49,9 @@ class DrawMixin {
   // Everything a full redraw draws, in its order, landing only inside the canvas's clip when
   // one is set: the clear, the banner, the cells column by column, the panels. Tells what each
   // cell looked like and reached, and what the item panel reached.
-  void _paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items);
+  // The item panel's rows, when the caller has worded them already, are printed as they are.
+  void _paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items,
+                    const ItemPanelRows* worded_items = nullptr);
   // The redraw a tick asked for, made by repainting only what differs from a whole paint:
   // cells whose look changed, what was drawn over the board since, the item panel. False, with
   // nothing drawn, when the board memory cannot tell (the next redraw is then whole).

@@ -1,10 +1,16 @@
 // The item panel: the strip left of the square board in display mode 2, listing every item
 // row of every land whose amount is above 0, in the store's order (by item code).
+#include <optional>
+
 #include "canvas/zoom.h"
 #include "game/game.h"
 #include "retrokit/text.h"
 
 void DrawMixin::drawitems() {
+  _drawitems(nullptr);
+}
+
+void DrawMixin::_drawitems(const ItemPanelRows* worded) {
   Game& g = self();
   if (g.graphics != 2) return;
   KoCanvas& form = g.form;
@@ -35,7 +41,8 @@ void DrawMixin::drawitems() {
     form.fore_color = form.back_color;
     form.line_bf(0, 41, margin, height);
 
-    const ItemPanelRows panel = _item_panel_rows();
+    std::optional<ItemPanelRows> own;
+    const ItemPanelRows& panel = worded ? *worded : own.emplace(_item_panel_rows());
     form.fore_color = KoColor(255, 255, 255);
     for (const ItemRow& row : panel.rows) {
       form.current_x = row.x;

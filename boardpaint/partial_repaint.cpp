@@ -1,6 +1,7 @@
 // The redraw a tick asks for, made from the board memory: the whole paint runs again, but
 // lands only where the canvas differs from what a whole paint would leave, so a late game's
 // growing land costs the few cells that grew rather than the whole canvas.
+#include <optional>
 #include <vector>
 
 #include "game/game.h"
@@ -35,21 +36,23 @@ bool DrawMixin::_repaint_changes() {
       if (changed[i]) areas.push_back(memory.cells[i].area);
     }
   }
+  std::optional<ItemPanelRows> rows;
   if (g.graphics == 2) {
     // The rows as the paint would print them, in the size the banner leaves.
     // Where the text position ends below the canvas (the count of the rows never seen) is no
     // pixel of it: a late game's growth changes that count on most ticks.
-    ItemPanelRows rows = _item_panel_rows();
-    rows.look.font_size = BOARD_TEXT_SIZE;
-    if (!rows.same_pixels(memory.item_rows)) areas.push_back(memory.items);
+    rows = _item_panel_rows();
+    rows->look.font_size = BOARD_TEXT_SIZE;
+    if (!rows->same_pixels(memory.item_rows)) areas.push_back(memory.items);
   }
+  const ItemPanelRows* worded = rows ? &*rows : nullptr;
   if (areas.size() > kMostAreas) return false;
 
   std::array<BoardMemory::PaintedCell, 100> cells;
   KoArea items;
   {
     KoCanvas::ClipFor clip(g.form, areas);
-    _paint_board(cells, items);
+    _paint_board(cells, items, worded);
   }
   // A new label or item row that reaches past what the old one did is painted there too.
   std::vector<KoArea> further;
@@ -61,7 +64,7 @@ bool DrawMixin::_repaint_changes() {
     std::array<BoardMemory::PaintedCell, 100> again;
     KoArea items_again;
     KoCanvas::ClipFor clip(g.form, further);
-    _paint_board(again, items_again);
+    _paint_board(again, items_again, worded);
   }
 
   for (int i = 0; i < 100; ++i) {

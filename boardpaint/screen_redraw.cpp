@@ -32,11 +32,12 @@ void DrawMixin::_paintscreen() {
   // them all to learn so. Another land, layer or cursor cell mostly changes the board alone.
   bool keep_items = false;
   bool keep_tasks = false;
+  std::optional<ItemPanelRows> items;
   if (g.graphics == 2 && !form.clipped() && !form.batch_open()) {
-    ItemPanelRows items = _item_panel_rows();
-    items.look.font_size = BOARD_TEXT_SIZE;  // as the paint prints them, after the banner
-    keep_items = items.same_pixels(memory.item_rows) &&
-                 form.watched_area(ITEM_PANEL_WATCH) == std::optional<KoArea>(items.look.area) &&
+    items = _item_panel_rows();
+    items->look.font_size = BOARD_TEXT_SIZE;  // as the paint prints them, after the banner
+    keep_items = items->same_pixels(memory.item_rows) &&
+                 form.watched_area(ITEM_PANEL_WATCH) == std::optional<KoArea>(items->look.area) &&
                  !form.watched_drawn_over(ITEM_PANEL_WATCH);
     if (memory.task_rows) {
       TaskPanelRows tasks = _task_panel_rows();
@@ -58,9 +59,9 @@ void DrawMixin::_paintscreen() {
     std::vector<KoArea> rest{KoArea{0, 0, width, 41}};
     if (to > from) rest.push_back(KoArea{from, 41, to - from, height - 41});
     KoCanvas::ClipFor clip(form, std::move(rest));
-    _paint_board(memory.cells, memory.items);
+    _paint_board(memory.cells, memory.items, items ? &*items : nullptr);
   } else {
-    _paint_board(memory.cells, memory.items);
+    _paint_board(memory.cells, memory.items, items ? &*items : nullptr);
   }
   memory.frame = _board_frame();
   memory.valid = true;
@@ -78,7 +79,8 @@ void DrawMixin::_paintscreen() {
   }
 }
 
-void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items) {
+void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items,
+                             const ItemPanelRows* worded_items) {
   Game& g = self();
   KoCanvas& form = g.form;
   struct Painting {
@@ -104,7 +106,7 @@ void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, K
   items = KoArea{};
   if (g.graphics == 2) {
     form.start_reach();
-    drawitems();
+    _drawitems(worded_items);
     items = form.reach();
     drawtasks();
   }
