@@ -50,6 +50,7 @@ void DrawMixin::_paintscreen() {
   memory.valid = false;
   memory.strays.clear();
   if (!keep_tasks) memory.task_rows.reset();
+  std::optional<KoCanvas::ClipFor> clip;
   if (keep_items || keep_tasks) {
     // The banner's rows across the canvas, and the columns between the kept panels below it.
     const int width = form.scalewidth();
@@ -58,11 +59,10 @@ void DrawMixin::_paintscreen() {
     const int to = keep_tasks ? memory.task_rows->look.area.x : width;
     std::vector<KoArea> rest{KoArea{0, 0, width, 41}};
     if (to > from) rest.push_back(KoArea{from, 41, to - from, height - 41});
-    KoCanvas::ClipFor clip(form, std::move(rest));
-    _paint_board(memory.cells, memory.items, items ? &*items : nullptr);
-  } else {
-    _paint_board(memory.cells, memory.items, items ? &*items : nullptr);
+    clip.emplace(form, std::move(rest));
   }
+  _paint_board(memory.cells, memory.items, items ? &*items : nullptr);
+  clip.reset();
   memory.frame = _board_frame();
   memory.valid = true;
   // The panels' rows are the canvas's from here: the paint drew them in its batch, which ended

@@ -76,12 +76,10 @@ void DrawMixin::drawtasks() {
       painted->same_place(now)) {
     times = changed_times(*painted, now, form.text_height());
   }
-  if (times) {
-    KoCanvas::ClipFor clip(form, std::move(*times));
-    _paint_tasks(now);
-  } else {
-    _paint_tasks(now);
-  }
+  std::optional<KoCanvas::ClipFor> clip;
+  if (times) clip.emplace(form, std::move(*times));
+  _paint_tasks(now);
+  clip.reset();
   painted = std::move(now);
   form.watch(TASK_PANEL_WATCH, painted->look.area);
 }
