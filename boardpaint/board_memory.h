@@ -73,7 +73,6 @@ struct TaskRow {
   bool operator==(const TaskRow& o) const {
     return job == o.job && bar_end == o.bar_end && time == o.time;
   }
-  bool operator!=(const TaskRow& o) const { return !(*this == o); }
 };
 // The task panel as it is printed: its place, the rows that fit on the canvas, one every 60
 // pixels from y 60, and what the text position does after them.
