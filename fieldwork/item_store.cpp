@@ -106,21 +106,21 @@ void SimMixin::_indexrow(std::uint64_t hash, std::uint64_t land, std::string_vie
   ItemIndex& ix = _itemindex;
   bool stale = false;
   if (_indexedrow(hash, land, ucode, stale) != 0) return;
+  // Into the first free slot from the hash's own on.
+  auto place = [](std::vector<ItemSlot>& slots, const ItemSlot& slot) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (slots[i].row != 0) i = (i + 1) & mask;
+    slots[i] = slot;
+  };
   if (2 * (ix.used + 1) > ix.slots.size()) {
     std::vector<ItemSlot> old = std::move(ix.slots);
     ix.slots.assign(slots_for(ix.used + 1), ItemSlot{});
-    const std::size_t mask = ix.slots.size() - 1;
-    for (const ItemSlot& s : old) {
-      if (s.row == 0) continue;
-      std::size_t i = s.hash & mask;
-      while (ix.slots[i].row != 0) i = (i + 1) & mask;
-      ix.slots[i] = s;
+    for (const ItemSlot& slot : old) {
+      if (slot.row != 0) place(ix.slots, slot);
     }
   }
-  const std::size_t mask = ix.slots.size() - 1;
-  std::size_t i = hash & mask;
-  while (ix.slots[i].row != 0) i = (i + 1) & mask;
-  ix.slots[i] = ItemSlot{hash, r};
+  place(ix.slots, ItemSlot{hash, r});
   ++ix.used;
 }
 
