@@ -14,6 +14,7 @@
 
 #include "canvas/font_lookup.h"
 #include "canvas/streamed_rows.h"
+#include "canvas/text_blend.h"
 #include "retrokit/errors.h"
 #include "retrokit/text.h"
 
@@ -181,11 +182,19 @@ void KoCanvas::blit_text(SDL_Surface* target, SDL_Surface* glyphs, std::int64_t 
       _batch.text(glyphs, static_cast<int>(x), static_cast<int>(y), part);
       return;
     }
+    if (textblend::fits(glyphs, target)) {
+      auto* to = static_cast<std::uint8_t*>(target->pixels) +
+                 static_cast<std::ptrdiff_t>(part.y) * target->pitch;
+      textblend::blend(glyphs, part.x - static_cast<int>(x), part.y - static_cast<int>(y),
+                       reinterpret_cast<std::uint32_t*>(to) + part.x,
+                       static_cast<std::size_t>(target->pitch / 4), part.w, part.h);
+      mark_drawn(part.x, part.y, part.x + part.w, part.y + part.h);
+      return;
+    }
     SDL_Rect part_rect{part.x, part.y, part.w, part.h};
     if (_clip) SDL_SetClipRect(target, &part_rect);
-    SDL_Rect at{static_cast<int>(x), static_cast<int>(y), 0, 0};
-    SDL_BlitSurface(glyphs, nullptr, target, &at);
-    // The blit clipped `at` to what it touched.
+    const SDL_Rect at =
+        textblend::blit_encoded(glyphs, target, static_cast<int>(x), static_cast<int>(y));
     mark_drawn(at.x, at.y, at.x + at.w, at.y + at.h);
   });
   if (_clip) SDL_SetClipRect(target, nullptr);

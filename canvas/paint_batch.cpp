@@ -9,6 +9,7 @@
 
 #include "canvas/row_difference.h"
 #include "canvas/streamed_rows.h"
+#include "canvas/text_blend.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,9 +21,10 @@ namespace {
 constexpr int READ_AHEAD_ROWS = 4;
 
 // Points the picture's own pixels at the band for as long as it lives, the band's first row
-// standing for picture row `top`. Text is blended onto the band through the picture itself:
-// the library encodes a rendered line for the one target it was last blended onto, and would
-// encode it anew, at a cost near its rendering, each time the target changed.
+// standing for picture row `top`. Text that cannot be blended by hand is blended onto the band
+// through the picture itself: the library encodes a rendered line for the one target it was
+// last blended onto, and would encode it anew, at a cost near its rendering, each time the
+// target changed.
 class PixelsOnBand {
  public:
   PixelsOnBand(SDL_Surface* picture, std::uint32_t* band, int top)
@@ -216,11 +218,15 @@ void PaintBatch::blend_text(std::size_t k, const KoArea& part, int top) {
     }
     return;
   }
+  if (textblend::fits(op.source, picture_)) {
+    textblend::blend(op.source, part.x - op.x, part.y - op.y, band_at(part.x, part.y - top),
+                     static_cast<std::size_t>(picture_->pitch / 4), part.w, part.h);
+    return;
+  }
   PixelsOnBand on_band(picture_, band_.data(), top);
   SDL_Rect clip{part.x, part.y, part.w, part.h};
   SDL_SetClipRect(picture_, &clip);
-  SDL_Rect at{op.x, op.y, 0, 0};
-  SDL_BlitSurface(op.source, nullptr, picture_, &at);
+  textblend::blit_encoded(op.source, picture_, op.x, op.y);
 }
 
 bool PaintBatch::plain_under(std::size_t k, const KoArea& part, std::uint32_t& pixel) const {
@@ -250,12 +256,13 @@ const PaintBatch::LineOnFill& PaintBatch::line_on_fill(SDL_Surface* glyphs, std:
   const std::size_t stride = static_cast<std::size_t>(picture_->pitch / 4);
   std::vector<std::uint32_t> rows(static_cast<std::size_t>(h) * stride);
   for (int y = 0; y < h; ++y) fill_pixels(rows.data() + y * stride, w, pixel);
-  {
+  if (textblend::fits(glyphs, picture_)) {
+    textblend::blend(glyphs, 0, 0, rows.data(), stride, w, h);
+  } else {
     PixelsOnBand on_rows(picture_, rows.data(), 0);
     SDL_Rect clip{0, 0, w, h};
     SDL_SetClipRect(picture_, &clip);
-    SDL_Rect at{0, 0, 0, 0};
-    SDL_BlitSurface(glyphs, nullptr, picture_, &at);
+    textblend::blit_encoded(glyphs, picture_, 0, 0);
   }
   LineOnFill line{glyphs, w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
   for (int y = 0; y < h; ++y) {

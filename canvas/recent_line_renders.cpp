@@ -32,9 +32,8 @@ SDL_Surface* RecentLineRenders::line(TTF_Font* font, const KoColor& ink, const s
                         static_cast<Uint8>(ink.b), 255};
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), color);
   if (!rendered) throw retrokit::Error(std::string("cannot draw text: ") + TTF_GetError());
+  // Blended by hand onto the canvas (canvas/text_blend.h), so not encoded in runs here.
   SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_BLEND);
-  // Run-length encoded, a line skips its clear pixels when it is copied onto the canvas.
-  SDL_SetSurfaceRLE(rendered, 1);
   lines_.emplace_back(key, rendered);
   index_.emplace(std::move(key), std::prev(lines_.end()));
   pixels_ += pixels_of(rendered);
