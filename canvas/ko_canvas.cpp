@@ -111,7 +111,11 @@ TTF_Font* KoCanvas::_font() {
   }
   const FontFile file = lookup_font_file(kFontFamily, font_bold);
   if (file.path.empty()) throw retrokit::Error("no font file found for text");
-  TTF_Font* font = TTF_OpenFont(file.path.c_str(), px);
+  auto mapped = _font_files.find(file.path);
+  if (mapped == _font_files.end()) {
+    mapped = _font_files.emplace(file.path, std::make_unique<MappedFontFile>(file.path)).first;
+  }
+  TTF_Font* font = mapped->second->open(px);
   if (!font) throw retrokit::Error("cannot open font " + file.path + ": " + TTF_GetError());
   // A family without a bold face is emboldened by the renderer.
   if (font_bold && !file.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);

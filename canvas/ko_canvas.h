@@ -11,6 +11,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -19,6 +20,7 @@
 
 #include "canvas/color.h"
 #include "canvas/ko_area.h"
+#include "canvas/mapped_font_file.h"
 #include "canvas/paint_batch.h"
 #include "canvas/recent_line_renders.h"
 #include "retrokit/num.h"
@@ -236,6 +238,8 @@ class KoCanvas {
   std::optional<Strip> _strip;
 
   SurfaceOwner _get_surface;
+  // The font files the fonts are read from, by path; they outlive the fonts.
+  std::map<std::string, std::unique_ptr<MappedFontFile>> _font_files;
   std::map<std::pair<double, bool>, TTF_Font*> _font_cache;
   // Least recently used first; the index finds an entry by its key.
   PieceList _piece_cache;
