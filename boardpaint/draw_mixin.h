@@ -37,6 +37,8 @@ class DrawMixin {
   // The task panel right of the square board (mode 2 only): every running task slot with a
   // bar of the time left.
   void drawtasks();
+  // The same, printing rows already worded (in the size the paint prints them), if given.
+  void _drawtasks(const TaskPanelRows* worded);
   // 1 when the underground cell (z, w) of the shown land or one of its four neighbours is a
   // mine exit or a tunnel, else 0. The land argument is not read; a cell off the board fails.
   retrokit::Num isexposed(const retrokit::Num& selected, const retrokit::Num& z,
@@ -49,9 +51,10 @@ class DrawMixin {
   // Everything a full redraw draws, in its order, landing only inside the canvas's clip when
   // one is set: the clear, the banner, the cells column by column, the panels. Tells what each
   // cell looked like and reached, and what the item panel reached.
-  // The item panel's rows, when the caller has worded them already, are printed as they are.
+  // The side panels' rows, when the caller has worded them already, are printed as they are.
   void _paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items,
-                    const ItemPanelRows* worded_items = nullptr);
+                    const ItemPanelRows* worded_items = nullptr,
+                    const TaskPanelRows* worded_tasks = nullptr);
   // The redraw a tick asked for, made by repainting only what differs from a whole paint:
   // cells whose look changed, what was drawn over the board since, the item panel. False, with
   // nothing drawn, when the board memory cannot tell (the next redraw is then whole).

@@ -33,6 +33,7 @@ void DrawMixin::_paintscreen() {
   bool keep_items = false;
   bool keep_tasks = false;
   std::optional<ItemPanelRows> items;
+  std::optional<TaskPanelRows> tasks;
   if (g.graphics == 2 && !form.clipped() && !form.batch_open()) {
     items = _item_panel_rows();
     items->look.font_size = BOARD_TEXT_SIZE;  // as the paint prints them, after the banner
@@ -40,10 +41,10 @@ void DrawMixin::_paintscreen() {
                  form.watched_area(ITEM_PANEL_WATCH) == std::optional<KoArea>(items->look.area) &&
                  !form.watched_drawn_over(ITEM_PANEL_WATCH);
     if (memory.task_rows) {
-      TaskPanelRows tasks = _task_panel_rows();
-      tasks.look.font_size = BOARD_TEXT_SIZE;
-      keep_tasks = tasks.same_place(*memory.task_rows) && tasks.rows == memory.task_rows->rows &&
-                   form.watched_area(TASK_PANEL_WATCH) == std::optional<KoArea>(tasks.look.area) &&
+      tasks = _task_panel_rows();
+      tasks->look.font_size = BOARD_TEXT_SIZE;
+      keep_tasks = tasks->same_place(*memory.task_rows) && tasks->rows == memory.task_rows->rows &&
+                   form.watched_area(TASK_PANEL_WATCH) == std::optional<KoArea>(tasks->look.area) &&
                    !form.watched_drawn_over(TASK_PANEL_WATCH);
     }
   }
@@ -61,7 +62,7 @@ void DrawMixin::_paintscreen() {
     if (to > from) rest.push_back(KoArea{from, 41, to - from, height - 41});
     clip.emplace(form, std::move(rest));
   }
-  _paint_board(memory.cells, memory.items, items ? &*items : nullptr);
+  _paint_board(memory.cells, memory.items, items ? &*items : nullptr, tasks ? &*tasks : nullptr);
   clip.reset();
   memory.frame = _board_frame();
   memory.valid = true;
@@ -80,7 +81,7 @@ void DrawMixin::_paintscreen() {
 }
 
 void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, KoArea& items,
-                             const ItemPanelRows* worded_items) {
+                             const ItemPanelRows* worded_items, const TaskPanelRows* worded_tasks) {
   Game& g = self();
   KoCanvas& form = g.form;
   struct Painting {
@@ -108,7 +109,7 @@ void DrawMixin::_paint_board(std::array<BoardMemory::PaintedCell, 100>& cells, K
     form.start_reach();
     _drawitems(worded_items);
     items = form.reach();
-    drawtasks();
+    _drawtasks(worded_tasks);
   }
   batch.finish();
 }

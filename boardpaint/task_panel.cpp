@@ -57,10 +57,14 @@ std::optional<std::vector<KoArea>> changed_times(const TaskPanelRows& before,
 }  // namespace
 
 void DrawMixin::drawtasks() {
+  _drawtasks(nullptr);
+}
+
+void DrawMixin::_drawtasks(const TaskPanelRows* worded) {
   Game& g = self();
   if (g.graphics != 2) return;
   KoCanvas& form = g.form;
-  TaskPanelRows now = _task_panel_rows();
+  TaskPanelRows now = worded ? *worded : _task_panel_rows();
   // Part of a repaint of the board under its clip: the panel lands only there, and the canvas
   // sees whatever of it changed.
   if (form.clipped()) {
