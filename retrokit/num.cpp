@@ -65,16 +65,6 @@ Num operator-(const Num& a) {
   return Num(-a.i_);
 }
 
-bool operator==(const Num& a, const Num& b) {
-  if (!a.real_ && !b.real_) return a.i_ == b.i_;
-  return a.dbl() == b.dbl();
-}
-
-bool operator<(const Num& a, const Num& b) {
-  if (!a.real_ && !b.real_) return a.i_ < b.i_;
-  return a.dbl() < b.dbl();
-}
-
 Num floordiv(const Num& a, const Num& b) {
   if (b.dbl() == 0.0) throw ZeroDivisionError("division by zero");
   if (a.is_real() || b.is_real()) return Num(std::floor(a.dbl() / b.dbl()));

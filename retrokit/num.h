@@ -52,9 +52,16 @@ class Num {
   friend Num operator/(const Num& a, const Num& b);
   friend Num operator-(const Num& a);
 
-  friend bool operator==(const Num& a, const Num& b);
+  // Inline: the rules compare numbers in every loop over a table.
+  friend bool operator==(const Num& a, const Num& b) {
+    if (!a.real_ && !b.real_) return a.i_ == b.i_;
+    return a.dbl() == b.dbl();
+  }
   friend bool operator!=(const Num& a, const Num& b) { return !(a == b); }
-  friend bool operator<(const Num& a, const Num& b);
+  friend bool operator<(const Num& a, const Num& b) {
+    if (!a.real_ && !b.real_) return a.i_ < b.i_;
+    return a.dbl() < b.dbl();
+  }
   friend bool operator>(const Num& a, const Num& b) { return b < a; }
   friend bool operator<=(const Num& a, const Num& b) { return !(b < a); }
   friend bool operator>=(const Num& a, const Num& b) { return !(a < b); }
