@@ -1,5 +1,7 @@
 // Names of single things: tiles, items, columns, places and achievements.
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/game.h"
 #include "narration/achievement_table.h"
@@ -38,6 +40,18 @@ Value name_of_code(const Table& table, const Num& code) {
   return Value(0);
 }
 
+// The words of an item code, the table's first row for it; null when it has none. The item
+// panel names every row it prints on each redraw.
+const ItemWords* item_words(const std::string& code) {
+  static const std::unordered_map<std::string_view, const ItemWords*> by_code = [] {
+    std::unordered_map<std::string_view, const ItemWords*> index;
+    for (const ItemWords& row : ITEM_WORDS) index.emplace(row.code, &row);
+    return index;
+  }();
+  const auto found = by_code.find(code);
+  return found == by_code.end() ? nullptr : found->second;
+}
+
 }  // namespace
 
 Value TextMixin::tiletype(const Num& t, const Num& tempa, const Num& tempb, const Num& tempc,
@@ -62,11 +76,9 @@ Value TextMixin::tiletype(const Num& t, const Num& tempa, const Num& tempb, cons
 Value TextMixin::itemname(const Value& tempm, const Value& temp) const {
   if (!tempm.is_text()) return Value(0);
   const std::string& code = tempm.as_text();
-  for (const ItemWords& row : ITEM_WORDS) {
-    if (code == row.code) {
-      const bool one = temp.is_num() && temp.as_num() == Num(1);
-      return Value(one ? row.one : row.many);
-    }
+  if (const ItemWords* row = item_words(code)) {
+    const bool one = temp.is_num() && temp.as_num() == Num(1);
+    return Value(one ? row->one : row->many);
   }
   if (code.compare(0, 5, "QUEST") == 0) return Value("Quest bonuses");
   return Value(0);
