@@ -131,7 +131,7 @@ void KoCanvas::cls() {
       // waiting strip lies under the clear, so it is drawn first, as it was asked for. A batch
       // started here keeps the clip's areas.
       settle_rows(0, s->h - 1);
-      if (_batch_open && !_batch.recording()) _batch.start_clipped(s, *_clip);
+      if (_batch_open && !_batch.recording()) _batch.start_clipped(s, *_clip, true);
       fill_clipped(s, 0, 0, s->w - 1, s->h - 1, back_color);
     } else {
       // Whatever strip was waiting would be covered at once.
@@ -282,7 +282,7 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
   each_clip_part(area, [&](const KoArea& part) {
     if (_batch_area && !_batch.recording() && part.met(*_batch_area) == *_batch_area) {
       _batch_area.reset();
-      _batch.start_clipped(s, {part});
+      _batch.start_clipped(s, {part}, false);
     }
     if (batch_keeps(part)) {
       _batch.fill(part, SDL_MapRGB(s->format, color.r, color.g, color.b));
@@ -294,7 +294,9 @@ void KoCanvas::fill_clipped(SDL_Surface* s, std::int64_t x1, std::int64_t y1, st
 }
 
 void KoCanvas::mark_drawn(int x1, int y1, int x2, int y2) {
-  add_drawn(KoArea{x1, y1, x2 - x1, y2 - y1});
+  const KoArea part{x1, y1, x2 - x1, y2 - y1};
+  add_drawn(part);
+  _batch.drawn_over(part);
 }
 
 void KoCanvas::add_drawn(const KoArea& area) {

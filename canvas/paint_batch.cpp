@@ -62,6 +62,8 @@ void fill_pixels(std::uint32_t* p, int n, std::uint32_t pixel) {
 
 PaintBatch::~PaintBatch() {
   release();
+  release_ops(last_.ops);
+  if (last_.picture) SDL_FreeSurface(last_.picture);
   for (auto& entry : lines_on_fills_) SDL_FreeSurface(entry.second.glyphs);
 }
 
@@ -74,12 +76,15 @@ bool PaintBatch::start(SDL_Surface* picture, std::uint32_t pixel) {
   ++picture->refcount;
   picture_ = picture;
   clear_ = pixel;
+  from_clear_ = true;
   return true;
 }
 
-bool PaintBatch::start_clipped(SDL_Surface* picture, const std::vector<KoArea>& areas) {
+bool PaintBatch::start_clipped(SDL_Surface* picture, const std::vector<KoArea>& areas,
+                               bool from_clear) {
   if (areas.empty() || !start(picture, 0)) return false;
   areas_ = areas;
+  from_clear_ = from_clear;
   return true;
 }
 
@@ -115,23 +120,90 @@ void PaintBatch::finish() {
   try {
     band_.resize(static_cast<std::size_t>(BAND_ROWS) *
                  static_cast<std::size_t>(picture_->pitch / 4));
+    const bool after_last = from_clear_ && !last_.all_drawn && last_.picture == picture_ &&
+                            last_.w == picture_->w && last_.h == picture_->h &&
+                            last_.pitch == picture_->pitch && last_.clear == clear_ &&
+                            last_.areas == areas_;
     for (int top = 0; top < picture_->h; top += BAND_ROWS) {
       const int rows = std::min(BAND_ROWS, picture_->h - top);
-      const KoArea band{0, top, picture_->w, rows};
-      band_ops_.clear();
-      for (std::size_t i = 0; i < ops_.size(); ++i) {
-        if (!ops_[i].part.met(band).empty()) band_ops_.push_back(i);
-      }
+      ops_in_band(ops_, top, rows, band_ops_);
       // Under a clip a band that nothing reaches keeps what it had; without one it is cleared.
       if (band_ops_.empty() && !areas_.empty()) continue;
+      if (after_last && band_as_last(top, rows)) continue;
       draw_band(top, rows);
       send_band(top, rows);
     }
+    if (from_clear_) keep_as_last();
   } catch (...) {
+    // What a paint cut short left is no longer the last paint's.
+    if (last_.picture == picture_) last_.all_drawn = true;
     release();
     throw;
   }
   release();
+}
+
+void PaintBatch::keep_as_last() {
+  release_ops(last_.ops);
+  last_.ops = std::move(ops_);
+  ops_.clear();
+  if (last_.picture != picture_) {
+    if (last_.picture) SDL_FreeSurface(last_.picture);
+    last_.picture = picture_;
+    ++picture_->refcount;
+  }
+  last_.w = picture_->w;
+  last_.h = picture_->h;
+  last_.pitch = picture_->pitch;
+  last_.clear = clear_;
+  last_.areas = areas_;
+  last_.drawn.clear();
+  last_.all_drawn = false;
+}
+
+void PaintBatch::drawn_over(const KoArea& part) {
+  if (!last_.picture || last_.all_drawn || part.empty()) return;
+  bool inside = last_.areas.empty();
+  for (const KoArea& area : last_.areas) inside = inside || !area.met(part).empty();
+  if (!inside) return;
+  if (last_.drawn.size() >= MAX_DRAWN_PARTS) {
+    last_.all_drawn = true;
+    last_.drawn.clear();
+    return;
+  }
+  last_.drawn.push_back(part);
+}
+
+void PaintBatch::ops_in_band(const std::vector<Op>& ops, int top, int rows,
+                             std::vector<std::size_t>& out) {
+  out.clear();
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const KoArea& part = ops[i].part;
+    if (part.w > 0 && part.h > 0 && part.y < top + rows && part.y + part.h > top) {
+      out.push_back(i);
+    }
+  }
+}
+
+bool PaintBatch::band_as_last(int top, int rows) {
+  const KoArea band{0, top, picture_->w, rows};
+  for (const KoArea& part : last_.drawn) {
+    if (last_.areas.empty() && !part.met(band).empty()) return false;
+    for (const KoArea& area : last_.areas) {
+      if (!part.met(area.met(band)).empty()) return false;
+    }
+  }
+  ops_in_band(last_.ops, top, rows, last_band_ops_);
+  if (last_band_ops_.size() != band_ops_.size()) return false;
+  for (std::size_t k = 0; k < band_ops_.size(); ++k) {
+    const Op& now = ops_[band_ops_[k]];
+    const Op& was = last_.ops[last_band_ops_[k]];
+    if (now.kind != was.kind || !(now.part == was.part) || now.pixel != was.pixel ||
+        now.source != was.source || now.x != was.x || now.y != was.y) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void PaintBatch::draw_band(int top, int rows) {
@@ -314,7 +386,11 @@ void PaintBatch::send_part(const KoArea& part, int top) {
     if (first_row < 0) first_row = y;
     last_row = y;
   }
-  if (first_row >= 0) changed_.add(KoArea{left, first_row, right - left, last_row - first_row + 1});
+  if (first_row < 0) return;
+  const KoArea changed{left, first_row, right - left, last_row - first_row + 1};
+  changed_.add(changed);
+  // A panel's batch draws over the last paint; a paint from its clear becomes the last.
+  if (!from_clear_) drawn_over(changed);
 }
 
 std::uint32_t* PaintBatch::band_at(int x, int row) {
@@ -327,11 +403,15 @@ std::uint32_t* PaintBatch::picture_row(int y) const {
                                           static_cast<std::ptrdiff_t>(y) * picture_->pitch);
 }
 
-void PaintBatch::release() {
-  for (const Op& op : ops_) {
+void PaintBatch::release_ops(std::vector<Op>& ops) {
+  for (const Op& op : ops) {
     if (op.source) SDL_FreeSurface(op.source);
   }
-  ops_.clear();
+  ops.clear();
+}
+
+void PaintBatch::release() {
+  release_ops(ops_);
   areas_.clear();
   if (picture_) SDL_FreeSurface(picture_);
   picture_ = nullptr;

@@ -29,8 +29,9 @@ class PaintBatch {
   bool start(SDL_Surface* picture, std::uint32_t pixel);
   // Starts a batch on areas apart (a clip's) that the first fills kept will cover whole (the
   // clear under the clip, a panel's fill): only they are sent to the picture, and the batch
-  // keeps only what lands inside them.
-  bool start_clipped(SDL_Surface* picture, const std::vector<KoArea>& areas);
+  // keeps only what lands inside them. `from_clear` when it begins with the clear under the
+  // clip (a paint of the board), not with a panel's fill.
+  bool start_clipped(SDL_Surface* picture, const std::vector<KoArea>& areas, bool from_clear);
   bool recording() const { return picture_ != nullptr; }
   // Whether the batch can keep drawing on the part: under a clip, only inside its areas.
   bool covers(const KoArea& part) const;
@@ -45,8 +46,12 @@ class PaintBatch {
   // Rendered text blended with its top left at (x, y), landing only inside the part.
   void text(SDL_Surface* glyphs, int x, int y, const KoArea& part);
 
-  // Draws what was kept onto the picture, and ends the batch.
+  // Draws what was kept onto the picture, and ends the batch. A paint from its clear on that
+  // keeps in a band what the last one kept there, under the same clip, leaves the band as it
+  // stands when nothing was drawn there since: the same drawing leaves the same pixels.
   void finish();
+  // The part of the picture was drawn on since, other than by a paint from its clear.
+  void drawn_over(const KoArea& part);
   // The parts of the picture that the batches finished since the last take changed: all that
   // a window showing the picture before them needs to be handed.
   KoAreas take_changed() { return std::exchange(changed_, KoAreas{}); }
@@ -89,8 +94,17 @@ class PaintBatch {
   bool plain_under(std::size_t k, const KoArea& part, std::uint32_t& pixel) const;
   const LineOnFill& line_on_fill(SDL_Surface* glyphs, std::uint32_t pixel);
   void release();
+  static void release_ops(std::vector<Op>& ops);
+  // The ops of `ops` that reach the band at `top`, in order, into `out`.
+  static void ops_in_band(const std::vector<Op>& ops, int top, int rows,
+                          std::vector<std::size_t>& out);
+  // Whether the band's ops (band_ops_) are the last paint's there, with nothing drawn since.
+  bool band_as_last(int top, int rows);
+  // This paint, from its clear on, is the last from here.
+  void keep_as_last();
 
   SDL_Surface* picture_ = nullptr;
+  bool from_clear_ = false;
   std::uint32_t clear_ = 0;
   // The areas sent to the picture; none for the whole picture.
   std::vector<KoArea> areas_;
@@ -102,6 +116,21 @@ class PaintBatch {
   std::vector<int> cuts_;
   std::vector<std::pair<int, int>> covered_;
   KoAreas changed_;
+  // The last paint from its clear on: its picture, clear and clip, what it drew (its sources
+  // held, so that no other source takes their addresses), and what was drawn inside its clip
+  // since (past MAX_DRAWN_PARTS parts, the whole picture counts as drawn on).
+  struct LastPaint {
+    SDL_Surface* picture = nullptr;  // held
+    int w = 0, h = 0, pitch = 0;
+    std::uint32_t clear = 0;
+    std::vector<KoArea> areas;
+    std::vector<Op> ops;
+    std::vector<KoArea> drawn;
+    bool all_drawn = false;
+  };
+  static constexpr std::size_t MAX_DRAWN_PARTS = 64;
+  LastPaint last_;
+  std::vector<std::size_t> last_band_ops_;
   // Least recently used first; forgotten past max_lines_on_fills lines or max_fill_pixels.
   LinesOnFills lines_on_fills_;
   std::map<LineKey, LinesOnFills::iterator> line_index_;

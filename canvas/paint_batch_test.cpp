@@ -314,6 +314,73 @@ TEST(PaintBatch, APanelDrawnAgainCoversWhatWasDrawnOverIt) {
   }
 }
 
+// A whole paint that keeps what the last one kept leaves the bands nothing was drawn on since
+// as they stand, and hands the window nothing; whatever was drawn between the two, at once,
+// by a batch under a clip or by a panel's batch, it draws over again.
+TEST(PaintBatch, AWholePaintAgainRedrawsWhatWasDrawnSince) {
+  SurfacePtr own = make_sheet(SDL_PIXELFORMAT_RGB888);
+  struct Between {
+    const char* what;
+    std::function<void(KoCanvas&, bool batched)> draw;
+  };
+  const Between cases[] = {
+      {"nothing", [](KoCanvas&, bool) {}},
+      {"a fill at once", [](KoCanvas& f, bool) { f.line_bf(45, 50, 140, 70, kRed); }},
+      {"a label at once",
+       [](KoCanvas& f, bool) {
+         f.fore_color = kRed;
+         row(f, 78, 60, "Stray");
+       }},
+      {"a panel's batch over the cells",
+       [](KoCanvas& f, bool batched) {
+         std::optional<KoCanvas::Batch> batch;
+         if (batched) batch.emplace(f, KoArea{60, 40, 80, 40});
+         f.fore_color = kPanel;
+         f.line_bf(60, 40, 139, 79);
+         f.fore_color = kWhite;
+         row(f, 62, 42, "Panel row");
+       }},
+      {"a repaint under a clip with another label",
+       [&](KoCanvas& f, bool batched) {
+         f.set_clip({KoArea{77, 53, 37, 45}});
+         {
+           std::optional<KoCanvas::Batch> batch;
+           if (batched) batch.emplace(f);
+           board_like(f, own.get());
+           f.fore_color = kRed;
+           row(f, 78, 60, "Other");
+         }
+         f.clear_clip();
+       }},
+  };
+  for (const Between& c : cases) {
+    SideBySide pair;
+    for (KoCanvas* f : {&pair.at_once, &pair.batched}) {
+      f->back_color = kBlack;
+      f->font_size = 9;
+    }
+    auto paint = [&](KoCanvas& f, const std::string& label) {
+      std::optional<KoCanvas::Batch> batch;
+      if (&f == &pair.batched) batch.emplace(f);
+      board_like(f, own.get());
+      f.fore_color = kWhite;
+      row(f, 41, 54, label);
+    };
+    for (KoCanvas* f : {&pair.at_once, &pair.batched}) paint(*f, "Barley");
+    pair.at_once_window.show(pair.at_once);
+    pair.batched_window.show(pair.batched);
+    for (KoCanvas* f : {&pair.at_once, &pair.batched}) c.draw(*f, f == &pair.batched);
+    pair.batched_window.show(pair.batched);
+    for (KoCanvas* f : {&pair.at_once, &pair.batched}) paint(*f, "Barley");
+    const KoArea sent = pair.batched_window.show(pair.batched);
+    if (std::string(c.what) == "nothing") {
+      EXPECT_TRUE(sent.empty());
+    }
+    EXPECT_TRUE(same_words(pair.at_once_picture.get(), pair.batched_picture.get())) << c.what;
+    EXPECT_TRUE(same_words(pair.batched_window.shown(), pair.batched_picture.get())) << c.what;
+  }
+}
+
 // Lines kept on their fills are forgotten past the bounds, oldest first, and a paint that
 // needs them again makes them anew with the same pixels.
 TEST(PaintBatch, KeepsBoundedLinesOnFills) {
