@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "retrokit/fresh_pages.h"
 #include "savekeep/saved_game.h"
 
 namespace {
@@ -80,6 +81,7 @@ Field<T> counted(std::vector<Row> T::*rows, std::int64_t most, Fields<Row> field
             // while the table grows), but no more than the rest of the file can hold: a file
             // that claims many rows and ends early costs little.
             read.reserve(std::min(static_cast<std::size_t>(n), r.bytes_left() / fields.size()));
+            retrokit::take_pages_now(read.data(), read.capacity() * sizeof(Row));
             for (std::int64_t i = 0; i < n; ++i) read_row(r, fields, read.emplace_back());
           }};
 }
