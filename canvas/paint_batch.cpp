@@ -126,10 +126,11 @@ void PaintBatch::finish() {
                             last_.areas == areas_;
     for (int top = 0; top < picture_->h; top += BAND_ROWS) {
       const int rows = std::min(BAND_ROWS, picture_->h - top);
-      ops_in_band(ops_, top, rows, band_ops_);
+      const KoArea band{0, top, picture_->w, rows};
+      ops_in_band(ops_, band, band_ops_);
       // Under a clip a band that nothing reaches keeps what it had; without one it is cleared.
       if (band_ops_.empty() && !areas_.empty()) continue;
-      if (after_last && band_as_last(top, rows)) continue;
+      if (after_last && band_as_last(band)) continue;
       draw_band(top, rows);
       send_band(top, rows);
     }
@@ -174,34 +175,25 @@ void PaintBatch::drawn_over(const KoArea& part) {
   last_.drawn.push_back(part);
 }
 
-void PaintBatch::ops_in_band(const std::vector<Op>& ops, int top, int rows,
+void PaintBatch::ops_in_band(const std::vector<Op>& ops, const KoArea& band,
                              std::vector<std::size_t>& out) {
   out.clear();
   for (std::size_t i = 0; i < ops.size(); ++i) {
-    const KoArea& part = ops[i].part;
-    if (part.w > 0 && part.h > 0 && part.y < top + rows && part.y + part.h > top) {
-      out.push_back(i);
-    }
+    if (!ops[i].part.met(band).empty()) out.push_back(i);
   }
 }
 
-bool PaintBatch::band_as_last(int top, int rows) {
-  const KoArea band{0, top, picture_->w, rows};
+bool PaintBatch::band_as_last(const KoArea& band) {
   for (const KoArea& part : last_.drawn) {
     if (last_.areas.empty() && !part.met(band).empty()) return false;
     for (const KoArea& area : last_.areas) {
       if (!part.met(area.met(band)).empty()) return false;
     }
   }
-  ops_in_band(last_.ops, top, rows, last_band_ops_);
+  ops_in_band(last_.ops, band, last_band_ops_);
   if (last_band_ops_.size() != band_ops_.size()) return false;
   for (std::size_t k = 0; k < band_ops_.size(); ++k) {
-    const Op& now = ops_[band_ops_[k]];
-    const Op& was = last_.ops[last_band_ops_[k]];
-    if (now.kind != was.kind || !(now.part == was.part) || now.pixel != was.pixel ||
-        now.source != was.source || now.x != was.x || now.y != was.y) {
-      return false;
-    }
+    if (!(ops_[band_ops_[k]] == last_.ops[last_band_ops_[k]])) return false;
   }
   return true;
 }

@@ -67,6 +67,11 @@ class PaintBatch {
     std::uint32_t pixel;
     SDL_Surface* source;  // held until the batch is drawn
     int x, y;             // the source's pixel for the part's top left, or the text's position
+    // The same drawing: the same source (held, so no other takes its address) at the same place.
+    bool operator==(const Op& o) const {
+      return kind == o.kind && part == o.part && pixel == o.pixel && source == o.source &&
+             x == o.x && y == o.y;
+    }
   };
 
   // A line of text as it lies blended on one plain colour, kept rendered: a panel row lands on
@@ -95,11 +100,11 @@ class PaintBatch {
   const LineOnFill& line_on_fill(SDL_Surface* glyphs, std::uint32_t pixel);
   void release();
   static void release_ops(std::vector<Op>& ops);
-  // The ops of `ops` that reach the band at `top`, in order, into `out`.
-  static void ops_in_band(const std::vector<Op>& ops, int top, int rows,
+  // The ops of `ops` that reach the band, in order, into `out`.
+  static void ops_in_band(const std::vector<Op>& ops, const KoArea& band,
                           std::vector<std::size_t>& out);
   // Whether the band's ops (band_ops_) are the last paint's there, with nothing drawn since.
-  bool band_as_last(int top, int rows);
+  bool band_as_last(const KoArea& band);
   // This paint, from its clear on, is the last from here.
   void keep_as_last();
 
