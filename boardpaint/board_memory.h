@@ -132,8 +132,8 @@ struct BoardMemory {
   KoArea items;
   // The rows the panel last printed, whether in a paint of the board or on its own.
   ItemPanelRows item_rows;
-  // The rows the task panel last printed without a clip; the canvas watches the panel for
-  // anything else drawn over it since.
+  // The rows the task panel last printed whole, on its own or in a repaint of the board; the
+  // canvas watches the panel for anything else drawn over it since.
   std::optional<TaskPanelRows> task_rows;
   // What was drawn since on the canvas that a whole paint would not leave as it is: a single
   // cell drawn over its neighbours' share, the banner over the board's top row, item rows

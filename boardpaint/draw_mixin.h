@@ -56,8 +56,9 @@ class DrawMixin {
                     const ItemPanelRows* worded_items = nullptr,
                     const TaskPanelRows* worded_tasks = nullptr);
   // The redraw a tick asked for, made by repainting only what differs from a whole paint:
-  // cells whose look changed, what was drawn over the board since, the item panel. False, with
-  // nothing drawn, when the board memory cannot tell (the next redraw is then whole).
+  // cells whose look changed, what was drawn over the board since, a side panel whose rows
+  // changed. False, with nothing drawn, when the board memory cannot tell (the next redraw is
+  // then whole).
   bool _repaint_changes();
   // The look cell (z, w) of the shown layer would be painted with, going on from the fill
   // colour given (and leaving it as the painting would); none when no board is drawn.

@@ -24,7 +24,8 @@ bool DrawMixin::_repaint_changes() {
 
   // What differs from a whole paint: what was drawn over the board since, every cell whose
   // look changed (as far as its old paint reached; the new reach is known once painted), and
-  // the item panel when its rows are not the ones it printed last: counts change without it.
+  // a side panel when its rows are not the ones it printed last: counts change without the
+  // item panel, and a job started between ticks without the task panel.
   std::vector<KoArea> areas = memory.strays;
   std::array<bool, 100> changed{};
   KoColor fill = g.form.fill_color;
@@ -45,14 +46,26 @@ bool DrawMixin::_repaint_changes() {
     rows->look.font_size = BOARD_TEXT_SIZE;
     if (!rows->same_pixels(memory.item_rows)) areas.push_back(memory.items);
   }
-  const ItemPanelRows* worded = rows ? &*rows : nullptr;
   if (areas.size() > kMostAreas) return false;
+  // A task panel printing other rows is painted whole: a label's strip over it, painted alone
+  // with the new rows, would stand torn among the old ones until the next tick.
+  std::optional<TaskPanelRows> tasks;
+  bool tasks_whole = false;
+  if (g.graphics == 2) {
+    tasks = _task_panel_rows();
+    tasks->look.font_size = BOARD_TEXT_SIZE;
+    const std::optional<TaskPanelRows>& printed = memory.task_rows;
+    tasks_whole = !printed || !printed->same_place(*tasks) || !(printed->rows == tasks->rows);
+    if (tasks_whole) areas.push_back(tasks->look.area);
+  }
+  const ItemPanelRows* worded = rows ? &*rows : nullptr;
+  const TaskPanelRows* worded_tasks = tasks ? &*tasks : nullptr;
 
   std::array<BoardMemory::PaintedCell, 100> cells;
   KoArea items;
   {
     KoCanvas::ClipFor clip(g.form, areas);
-    _paint_board(cells, items, worded);
+    _paint_board(cells, items, worded, worded_tasks);
   }
   // A new label or item row that reaches past what the old one did is painted there too.
   std::vector<KoArea> further;
@@ -64,7 +77,13 @@ bool DrawMixin::_repaint_changes() {
     std::array<BoardMemory::PaintedCell, 100> again;
     KoArea items_again;
     KoCanvas::ClipFor clip(g.form, further);
-    _paint_board(again, items_again, worded);
+    _paint_board(again, items_again, worded, worded_tasks);
+  }
+  // The task panel painted whole holds these rows and nothing else, as after a whole paint:
+  // the next tick paints again only what of it changes.
+  if (tasks_whole) {
+    memory.task_rows = std::move(tasks);
+    g.form.watch(TASK_PANEL_WATCH, memory.task_rows->look.area);
   }
 
   for (int i = 0; i < 100; ++i) {

@@ -1,8 +1,8 @@
 // The redraw a tick asks for repaints only what changed: after any mix of growing cells, a
-// cursor moved, messages, item counts changed with or without their panel drawn, tasks
-// started, ended and counted down, whole redraws on either layer, the picture it leaves is the one
-// a whole redraw leaves, pixel for pixel, in every display mode, on either layer and at any canvas
-// size; and a frame in which a few cells grew repaints little more than those cells.
+// cursor moved, messages, item counts changed and tasks started or ended, with or without
+// their panel drawn, tasks counted down, whole redraws on either layer, the picture it leaves is
+// the one a whole redraw leaves, pixel for pixel, in every display mode, on either layer and at any
+// canvas size; and a frame in which a few cells grew repaints little more than those cells.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boardpaint/testing/drawn_board.h"
+#include "choicepanel/virtual_keys.h"
 #include "retrokit/random.h"
 #include "retrokit/text.h"
 
@@ -102,11 +103,11 @@ struct Mix : DrawnBoard {
         if (pick(2) == 0) g.drawitems();
         break;
       }
-      case 5: {  // a task ends, or one starts in a free slot, and the panel is drawn
+      case 5: {  // a task ends, or one starts in a free slot, its panel drawn or not
         const int i = 1 + pick(30);
         g.tasktime[i] = pick(3) == 0 ? 0 : 1 + pick(2000);
         g.task[i] = 1 + pick(2);
-        g.drawtasks();
+        if (pick(2) == 0) g.drawtasks();
         break;
       }
       case 6:  // the player redraws the board, maybe on the other layer
@@ -152,6 +153,47 @@ TEST(PartialRepaint, LeavesWhatAWholeRedrawLeaves) {
             << seed << " frame " << frame;
       }
     }
+  }
+}
+
+// A job started in a frame whose redraw is already due (the shown land grew at the tick) is a
+// row the task panel has not drawn yet. The cursor's walk down the last column left labels
+// over the panel; the frame repaints them, and with them the panel as a whole redraw shows it,
+// never the new rows in that strip beside the old rows around it.
+TEST(PartialRepaint, AJobStartedBeforeTheFrameIsNotDrawnInPart) {
+  for (int width : {760, 1366}) {
+    DrawnBoard board(width, 640);
+    Game& g = board.game;
+    g.jobslist();
+    g.startusout();
+    // Grass, and the last column tall grass with knight camps between: labels that run on
+    // past the board's right edge.
+    for (int z = 1; z <= 10; ++z) {
+      for (int w = 1; w <= 10; ++w) g.tile[g.selected][z][w] = z < 10 ? 0 : w % 2 ? 0.1 : 50;
+    }
+    g.tile[g.selected][10][10] = 0.1;
+    auto key = [&](int k) {
+      g.form_keydown(k, MASK_NONE);
+      board.host.present();
+    };
+    g.drawscreen();
+    for (int i = 0; i < 5; ++i) key(VK_RIGHT);
+    for (int i = 0; i < 4; ++i) key(VK_UP);
+    // A first job on the tall grass at the top; the tick draws its row.
+    for (int k : {VK_RETURN, VK_DOWN, VK_RETURN}) key(k);
+    g.drawtasks();
+    board.host.present();
+    for (int i = 0; i < 9; ++i) key(VK_DOWN);
+    key(VK_RETURN);
+    key(VK_DOWN);
+    g.redraw_soon();  // the land grew at this frame's tick
+    board.host.transcript.clear();
+    key(VK_RETURN);
+    ASSERT_EQ(board.host.transcript.back(), "TITLE Task started.");
+    ASSERT_EQ(g._task_panel_rows().rows.size(), 2u);
+    const auto frame = pixels_of(board.canvas());
+    paint_whole(g);
+    EXPECT_EQ(first_difference(board.canvas(), frame), "") << width << " by 640";
   }
 }
 
