@@ -26,6 +26,8 @@ void SoundBuffer::Stop() {
   AudioMixin& audio = *owner_;
   if (!audio.once_song_ || !audio.audio_output_) return;
   audio.once_song_ = false;
+  audio.song_.clear();
+  audio.song_owed_ = false;
   audio.audio_output_->stop_song();
 }
 
@@ -38,6 +40,7 @@ void AudioMixin::audio_init(const std::string& folder) {
     audio_output_.reset();
     throw retrokit::Error("no audio device: " + error);
   }
+  device_open_ = true;
   music = std::make_unique<MusicPlayer>();
 }
 
@@ -62,7 +65,7 @@ void AudioMixin::makesound(const std::string& path) {
 
 void AudioMixin::makesound(const std::string& path, const retrokit::Num& loudness,
                            const retrokit::Num& position) {
-  if (!audio_output_) return;
+  if (!audio_output_ || !device_open_) return;
   const double level = factor_from_hundredths(std::min(0.0, loudness.dbl()));
   const double pan = position.dbl();
   const double left = level * (pan > 0 ? factor_from_hundredths(-pan) : 1.0);
@@ -92,15 +95,49 @@ void AudioMixin::newsong(const std::string& name, const retrokit::Num& once) {
     audio_output_->set_song_volume(
         _music_loudness(-5000.0 + music->musicvolume.dbl() / 100.0 * 5000.0));
   }
-  audio_output_->play_song(name, _audio_file(written), played_once);
+  _play_song(name, played_once);
 }
 
 void AudioMixin::mp3loop(const retrokit::Num&) {
   if (!audio_output_ || !music || music->musicloaded[0].empty()) return;
   if (audio_output_->song_playing()) return;
-  const std::string& name = music->musicloaded[0];
+  _play_song(music->musicloaded[0], false);
+}
+
+void AudioMixin::_play_song(const std::string& name, bool once) {
+  song_ = name;
+  song_once_ = once;
+  if (!device_open_) {
+    song_owed_ = true;
+    return;
+  }
   audio_output_->play_song(name, _audio_file(audio_folder_ + "/" + MUSIC_FOLDER + "/" + name),
-                           false);
+                           once);
+}
+
+void AudioMixin::keep_sound_device() {
+  if (!audio_output_) return;
+  try {
+    const std::uint64_t now = self().application->ticks_ms();
+    if (device_open_ && !audio_output_->working()) {
+      // A track that had run out before the device went stays silent.
+      song_owed_ = !song_.empty() && audio_output_->song_playing();
+      audio_output_->close();
+      device_open_ = false;
+      if (reopening_.lost()) self().debugprint("The sound device was lost.");
+    }
+    if (!device_open_ && reopening_.try_now(now)) {
+      std::string error;
+      device_open_ = audio_output_->open(error);
+      if (device_open_ && song_owed_) {
+        song_owed_ = false;
+        _play_song(song_, song_once_);
+      }
+    }
+    if (device_open_ && reopening_.holds(now)) self().debugprint("The sound device is back.");
+  } catch (const std::exception&) {
+    // Sound never stops play.
+  }
 }
 
 void AudioMixin::mp3setvolume(const retrokit::Num&, const retrokit::Num& volume) {

@@ -12,6 +12,7 @@
 #include "audio/audio_output.h"
 #include "retrokit/num.h"
 #include "retrokit/value.h"
+#include "speech/reopen_schedule.h"
 
 class Game;
 class AudioMixin;
@@ -75,6 +76,12 @@ class AudioMixin {
   // "sounds/terrain/dirt<kind>.wav" underground, kind being the whole part of its tile code.
   void playtile(const retrokit::Num& land, const retrokit::Num& a, const retrokit::Num& b,
                 const retrokit::Num& c);
+  // Looks after the output's device: one that was lost is closed and the default device
+  // opened again, at once and then about once a second while that fails, and the track that
+  // was playing (or was asked for meanwhile) starts again on it. Sounds asked for while there
+  // is no device are not played later. Each loss and each return goes to the debug log once.
+  // Never waits and never fails.
+  void keep_sound_device();
 
  protected:
   Game& self();
@@ -84,12 +91,21 @@ class AudioMixin {
   friend class SoundBuffer;
   std::string _audio_file(const std::string& written);
   double _music_loudness(double hundredths_db) const;
+  // Starts a track of the music folder on the output, or keeps it for a device to come.
+  void _play_song(const std::string& name, bool once);
 
   std::unique_ptr<AudioOutput> audio_output_;
   std::string audio_folder_;
   // The output's own state: the track played once, and the files already noted as missing.
   bool once_song_ = false;
   std::set<std::string> missing_noted_;
+  // The output's device: whether it is open, when it is tried again, the last track started
+  // and whether it starts again when the device is back.
+  bool device_open_ = true;
+  ReopenSchedule reopening_;
+  std::string song_;
+  bool song_once_ = false;
+  bool song_owed_ = false;
   // The file found for each path as the game wrote it, "" for none, remembered for the run:
   // the disk is searched once a path, not at every key (a file put in place while the game
   // runs is heard from its next start).

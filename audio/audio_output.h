@@ -9,6 +9,12 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
   // Starts the output device; false, with a description in error, when there is none.
   virtual bool open(std::string& error) = 0;
+  // Whether the device open started still plays: false once it was removed or failed to take
+  // a buffer.
+  virtual bool working() { return true; }
+  // Lets the device go, with every sound and the track; open starts one again. The music's
+  // loudness is kept for it.
+  virtual void close() {}
   // One sound that overlaps any others; left and right are loudness factors from 0 to 1.
   virtual void play_sound(const std::string& written, const std::string& file, double left,
                           double right) = 0;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -181,4 +182,106 @@ TEST(Sound, APathIsSearchedForOnceARun) {
   touch(g->app + "/sounds/menu/late.wav");
   g->makesound(g->app + "/sounds/menu/late.wav");
   EXPECT_EQ(g.audio->last_file, "");
+}
+
+// The sound device goes (unplugged, the sound server restarted, a write failed): it is opened
+// again at once, the track that was playing starts again, the next sound is heard and none
+// from before is played again. A track that had run out or was stopped stays silent.
+TEST(SoundDevice, ALostDeviceOpensAgainWithTheTrackThatWasPlaying) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessGame&)> before;
+    std::vector<std::string> after_loss;
+  };
+  const std::vector<Case> cases = {
+      {"looping track", [](HeadlessGame& g) { g->newsong("surface.mp3"); }, {"SONG surface.mp3"}},
+      {"title track",
+       [](HeadlessGame& g) { g->newsong("/../menu/title.mp3", 100); },
+       {"SONG /../menu/title.mp3 ONCE"}},
+      {"title track run out",
+       [](HeadlessGame& g) {
+         g->newsong("/../menu/title.mp3", 100);
+         g.audio->song_ran_out();
+       },
+       {}},
+      {"title track stopped",
+       [](HeadlessGame& g) {
+         g->newsong("/../menu/title.mp3", 100);
+         g->m_dsbuffer[0].Stop();
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessGame g;
+    g->audio_init(g->app);
+    for (const char* file : {"/sounds/menu/arrowV.wav", "/sounds/menu/wrapV.wav",
+                             "/music/surface.mp3", "/menu/title.mp3"})
+      touch(g->app + file);
+    c.before(g);
+    g->makesound(g->app + "/sounds/menu/arrowV.wav");
+    g.audio->lose_device();
+    g.transcript().clear();
+    g->keep_sound_devices();
+    g->makesound(g->app + "/sounds/menu/wrapV.wav");
+    std::vector<std::string> expected = c.after_loss;
+    expected.push_back("SOUND " + g->app + "/sounds/menu/wrapV.wav");
+    EXPECT_EQ(g.transcript(), expected);
+    EXPECT_EQ(g.audio->opens_tried, 2);
+    EXPECT_EQ(debug_log(g), "The sound device was lost.\r\n");
+  }
+}
+
+// A device that will not open is tried once a second, never at every look; sounds asked for
+// meanwhile are dropped, and the track asked for meanwhile starts when the device is back.
+TEST(SoundDevice, ADeviceThatWillNotOpenIsTriedOnceASecond) {
+  HeadlessGame g;
+  g->audio_init(g->app);
+  for (const char* file : {"/sounds/menu/arrowV.wav", "/music/menu.mp3", "/music/surface.mp3"})
+    touch(g->app + file);
+  g->newsong("menu.mp3");
+  g.audio->lose_device();
+  g.audio->opens_failing = 2;
+  g.transcript().clear();
+  g->keep_sound_devices();
+  g->makesound(g->app + "/sounds/menu/arrowV.wav");
+  g->newsong("surface.mp3");
+  g->mp3loop(0);
+  g.host.fake_clock.advance(999);
+  g->keep_sound_devices();
+  EXPECT_EQ(g.audio->opens_tried, 2);
+  g.host.fake_clock.advance(1);
+  g->keep_sound_devices();
+  EXPECT_EQ(g.audio->opens_tried, 3);
+  EXPECT_TRUE(g.transcript().empty());
+  g.host.fake_clock.advance(1000);
+  g->keep_sound_devices();
+  g->keep_sound_devices();
+  EXPECT_EQ(g.audio->opens_tried, 4);
+  EXPECT_EQ(g.transcript(), (std::vector<std::string>{"SONG surface.mp3"}));
+  EXPECT_EQ(debug_log(g), "The sound device was lost.\r\n");
+  // Its return is noted once it has held a second.
+  g.host.fake_clock.advance(1000);
+  g->keep_sound_devices();
+  g.host.fake_clock.advance(5000);
+  g->keep_sound_devices();
+  EXPECT_EQ(debug_log(g), "The sound device was lost.\r\nThe sound device is back.\r\n");
+}
+
+// A wait of the game that takes events answers the removal of a device: during the title
+// wait the title track starts again on the device opened in its place.
+TEST(SoundDevice, AWaitOfTheGameTakesTheRemovalAndTheDeviceComesBackInIt) {
+  HeadlessGame g;
+  g->audio_init(g->app);
+  g->newsong("/../menu/title.mp3", 100);
+  g->introsound = 30;
+  g.audio->lose_device();
+  SDL_Event removed{};
+  removed.type = SDL_AUDIODEVICEREMOVED;
+  g.host.event_at(removed, 2000);
+  g.host.key_at(SDLK_ESCAPE, 5000);
+  g.transcript().clear();
+  g->_wait_intro();
+  EXPECT_EQ(g.transcript(),
+            (std::vector<std::string>{"SONG /../menu/title.mp3 ONCE", "SONG STOP"}));
 }

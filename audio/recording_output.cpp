@@ -1,5 +1,22 @@
 #include "audio/recording_output.h"
 
+bool RecordingOutput::open(std::string& error) {
+  ++opens_tried;
+  if (opens_failing > 0) {
+    --opens_failing;
+    error = "no audio device";
+    return false;
+  }
+  open_ = true;
+  lost_ = false;
+  return true;
+}
+
+void RecordingOutput::close() {
+  open_ = false;
+  playing_ = false;
+}
+
 void RecordingOutput::play_sound(const std::string& written, const std::string& file, double left,
                                  double right) {
   transcript_.push_back("SOUND " + written);

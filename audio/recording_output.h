@@ -1,7 +1,7 @@
 #pragma once
 // RecordingOutput: hears nothing and writes what the game asked for into a transcript, one
 // line each: "SOUND <path as the game wrote it>", "SONG <track name>" (with " ONCE" for a
-// track played once), "SONG STOP".
+// track played once), "SONG STOP". A test can take its device away and keep it from opening.
 #include <string>
 #include <vector>
 
@@ -11,7 +11,9 @@ class RecordingOutput : public AudioOutput {
  public:
   explicit RecordingOutput(std::vector<std::string>& transcript) : transcript_(transcript) {}
 
-  bool open(std::string&) override { return true; }
+  bool open(std::string& error) override;
+  bool working() override { return open_ && !lost_; }
+  void close() override;
   void play_sound(const std::string& written, const std::string& file, double left,
                   double right) override;
   void play_song(const std::string& name, const std::string& file, bool once) override;
@@ -26,8 +28,15 @@ class RecordingOutput : public AudioOutput {
   double song_volume = 1;
   // A test ends the current track as if it had run out.
   void song_ran_out() { playing_ = false; }
+  // A test takes the device away, as when it is unplugged or fails a write.
+  void lose_device() { lost_ = true; }
+  // Opens that fail before one succeeds, and how many opens were tried.
+  int opens_failing = 0;
+  int opens_tried = 0;
 
  private:
   std::vector<std::string>& transcript_;
   bool playing_ = false;
+  bool open_ = true;
+  bool lost_ = false;
 };

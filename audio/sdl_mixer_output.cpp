@@ -4,11 +4,36 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // Sounds overlap: every key can start one while earlier ones still ring.
 constexpr int CHANNELS = 32;
+
+// SDL numbers the output devices open at one time from 1 to 16.
+constexpr SDL_AudioDeviceID LAST_DEVICE = 16;
+using DevicesOpen = std::array<bool, LAST_DEVICE + 1>;
+
+DevicesOpen devices_open() {
+  DevicesOpen open{};
+  for (SDL_AudioDeviceID id = 1; id <= LAST_DEVICE; ++id)
+    open[id] = SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED;
+  return open;
+}
+
+// SDL_mixer does not say which device it opened: the one that plays now and did not before,
+// when there is exactly one such.
+SDL_AudioDeviceID device_opened_since(const DevicesOpen& before) {
+  const DevicesOpen after = devices_open();
+  SDL_AudioDeviceID found = 0;
+  for (SDL_AudioDeviceID id = 1; id <= LAST_DEVICE; ++id) {
+    if (!after[id] || before[id]) continue;
+    if (found != 0) return 0;
+    found = id;
+  }
+  return found;
+}
 
 Uint8 pan_level(double factor) {
   return static_cast<Uint8>(std::clamp(factor, 0.0, 1.0) * 255.0 + 0.5);
@@ -27,32 +52,53 @@ SdlMixerOutput::SdlMixerOutput()
     : chunks_(KEPT_SOUND_BYTES, &still_playing, [](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }) {}
 
 SdlMixerOutput::~SdlMixerOutput() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (song_) Mix_FreeMusic(song_);
-  chunks_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  close();
 }
 
 bool SdlMixerOutput::open(std::string& error) {
   if (open_) return true;
+  // Each open holds the audio subsystem and each close lets it go: once the voice's device is
+  // closed too, the next open starts the audio driver afresh, as a restarted sound server
+  // needs.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  const DevicesOpen before = devices_open();
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, DEVICE_FRAMES) != 0) {
     error = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  device_ = device_opened_since(before);
   Mix_AllocateChannels(CHANNELS);
   open_ = true;
+  set_song_volume(song_volume_);
   return true;
+}
+
+bool SdlMixerOutput::working() {
+  // A device that was removed or failed a write is stopped by SDL; the mixer goes on mixing
+  // for it all the same. Without its number, the device is taken as working.
+  return open_ && (device_ == 0 || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED);
+}
+
+void SdlMixerOutput::close() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (song_) Mix_FreeMusic(song_);
+  song_ = nullptr;
+  // Loaded sounds are in the format of the device they were loaded for; the next device may
+  // take another.
+  chunks_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+  device_ = 0;
 }
 
 void SdlMixerOutput::play_sound(const std::string&, const std::string& file, double left,
@@ -94,6 +140,7 @@ bool SdlMixerOutput::song_playing() {
 }
 
 void SdlMixerOutput::set_song_volume(double volume) {
+  song_volume_ = volume;
   if (!open_) return;
   Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
 }

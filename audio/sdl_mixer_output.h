@@ -1,5 +1,6 @@
 #pragma once
 // SdlMixerOutput: sound and music through SDL2_mixer on the default audio device.
+#include <cstdint>
 #include <string>
 
 #include "audio/audio_output.h"
@@ -23,6 +24,8 @@ class SdlMixerOutput : public AudioOutput {
   SdlMixerOutput& operator=(const SdlMixerOutput&) = delete;
 
   bool open(std::string& error) override;
+  bool working() override;
+  void close() override;
   void play_sound(const std::string& written, const std::string& file, double left,
                   double right) override;
   void play_song(const std::string& name, const std::string& file, bool once) override;
@@ -32,6 +35,10 @@ class SdlMixerOutput : public AudioOutput {
 
  private:
   bool open_ = false;
+  // SDL's number of the device the mixer opened; 0 when it could not be told.
+  std::uint32_t device_ = 0;
   LoadedSounds<Mix_Chunk*> chunks_;
   Mix_Music* song_ = nullptr;
+  // The music's loudness, set again on every device opened.
+  double song_volume_ = 1;
 };

@@ -8,6 +8,7 @@
 #include "readerpane/reader_pane.h"
 #include "retrokit/cp1252.h"
 #include "retrokit/text.h"
+#include "speech/speech_engine.h"
 
 void SurfaceFree::operator()(SDL_Surface* surface) const {
   SDL_FreeSurface(surface);
@@ -37,6 +38,10 @@ Game::Game(GameHost& host)
   readerpane->set_waits(
       {[this](int ms) { application->sleep_ms(ms); }, [this] { application->gather_events(); }});
   storylabel._show = [this](const std::string& text) { _show_storylabel(text); };
+  // The speech engine tries its lost outputs again on the host's clock and notes their losses
+  // and returns in the game's debug log.
+  speech->set_clock([this] { return application->ticks_ms(); });
+  speech->set_notes([this](const std::string& line) { debugprint(line); });
   init_state();
   init_plots_state();
   // The state tables hold other start values for these two.
@@ -45,6 +50,8 @@ Game::Game(GameHost& host)
 }
 
 Game::~Game() {
+  speech->set_notes(nullptr);
+  speech->set_clock(nullptr);
   _release_instance_lock();
 }
 

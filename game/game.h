@@ -148,6 +148,11 @@ class Game : public StateMixin,
 
   // One pass of the host: input gathered (nothing taken out), canvas shown, tick when due.
   void doevents();
+  // Looks after the voice's and the sounds' devices: one that was lost is opened again, at
+  // once and then about once a second while that fails. The host calls it wherever it
+  // gathers window events, and for every removal of an audio device that it takes; never
+  // waits and never fails.
+  void keep_sound_devices();
   // A pause that keeps the picture fresh and the clock of the game stopped.
   void hold(const retrokit::Num& seconds);
   // The handle of the game window (see GameHost::window_handle), when there is a window.
@@ -178,7 +183,8 @@ class Game : public StateMixin,
                        const retrokit::Value& default_text = "");
 
  private:
-  // Every event waiting in the host's queue, oldest first, taken out.
+  // Every event waiting in the host's queue, oldest first, taken out. The removal of an
+  // audio device is answered here and not handed on.
   std::vector<SDL_Event> _take_events();
   // Takes the lock file of the program folder for as long as this object lives; false when
   // another running copy of the game holds it.

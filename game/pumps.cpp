@@ -25,10 +25,22 @@ void Game::hold(const retrokit::Num& seconds) {
   }
 }
 
+void Game::keep_sound_devices() {
+  speech->keep_outputs();
+  keep_sound_device();
+}
+
 std::vector<SDL_Event> Game::_take_events() {
   std::vector<SDL_Event> events;
   SDL_Event event;
-  while (application->poll_event(event)) events.push_back(event);
+  while (application->poll_event(event)) {
+    // A wait may last long (a story runs for minutes): the device comes back during it.
+    if (event.type == SDL_AUDIODEVICEREMOVED) {
+      keep_sound_devices();
+      continue;
+    }
+    events.push_back(event);
+  }
   return events;
 }
 

@@ -167,6 +167,11 @@ bool App::handle_event(const SDL_Event& event) {
         repaint_after_resize();
       }
       break;
+    case SDL_AUDIODEVICEREMOVED:
+      // The voice's or the sounds' device went (unplugged, the sound server restarted, a
+      // write failed): it is opened again before the next key is answered.
+      guard("keep_sound_devices", [this] { game_->keep_sound_devices(); });
+      break;
     default:
       break;
   }
@@ -320,6 +325,10 @@ SDL_Surface* App::screen() {
 void App::gather_events() {
   SDL_PumpEvents();
   hear_keys();
+  // Every loop of the game gathers events, the main loop at least once a second: a device
+  // lost while nothing took the removal event (a wait that drops events) is found here, and
+  // one that would not open is tried again.
+  if (game_) game_->keep_sound_devices();
   std::optional<SDL_Event> repeat = key_repeat_.due(ticks_ms());
   if (!repeat) return;
   // A repeat still waiting in the queue is not joined by another: a slow pass sees one.

@@ -3,6 +3,8 @@
 // benchmark keep them to count.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 // Samples quieter than this either way are silence: the leading run of them in a new line is
 // never queued, so the first sample the device is handed is already heard.
@@ -10,9 +12,18 @@ inline constexpr std::int16_t AUDIBLE_LEVEL = 64;
 
 class AudioSink {
  public:
+  // Takes a line for the debug log.
+  using Note = std::function<void(const std::string&)>;
+
   virtual ~AudioSink() = default;
   // Queues mono 16-bit samples for playing; called from the voice's synthesis thread.
   virtual void play(const std::int16_t* samples, std::size_t count) = 0;
   // Drops everything queued and not yet heard; called from the game's thread. Returns at once.
   virtual void clear() = 0;
+  // Looks after the sound device, on the game's thread: one found lost is closed and the
+  // default device opened in its place, at once and then about once a second while that
+  // fails. Each loss and each return is noted once. Never waits and never throws.
+  virtual void keep_device(std::uint64_t /*now_ms*/, const Note& /*note*/) {}
+  // Whether what is played now can be heard: false while the device is lost.
+  virtual bool has_device() const { return true; }
 };

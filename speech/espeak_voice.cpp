@@ -129,6 +129,16 @@ void EspeakVoice::set_volume(int volume) {
   volume_ = volume;
 }
 
+// The sink is made once and kept for the voice's life; its device is looked after on the
+// game's thread, apart from the synthesis.
+void EspeakVoice::keep_output(std::uint64_t now_ms, const SpeechNote& note) {
+  sink_->keep_device(now_ms, note);
+}
+
+bool EspeakVoice::has_output() const {
+  return sink_->has_device();
+}
+
 bool EspeakVoice::speaking() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return busy_ || pending_.has_value();

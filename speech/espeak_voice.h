@@ -43,6 +43,8 @@ class EspeakVoice : public Voice {
   void set_rate(int rate) override;
   // Refuses (throws) a volume outside 0 to 100.
   void set_volume(int volume) override;
+  void keep_output(std::uint64_t now_ms, const SpeechNote& note) override;
+  bool has_output() const override;
 
   int sample_rate() const { return sample_rate_; }
   // Whether a text is waiting or being synthesized (its samples may still be playing after).

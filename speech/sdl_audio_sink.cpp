@@ -1,37 +1,28 @@
+// SdlAudioSink: the voice's queue, the buffers its device is handed, and the device kept.
 #include "speech/sdl_audio_sink.h"
 
 #include <algorithm>
 #include <cstring>
-#include <string>
+#include <exception>
 #include <utility>
 
-#include "retrokit/errors.h"
+#include "speech/sdl_voice_device.h"
 
-SdlAudioSink::SdlAudioSink(int sample_rate) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    throw retrokit::Error(std::string("no audio for the voice: ") + SDL_GetError());
-  }
-  SDL_AudioSpec want{};
-  want.freq = sample_rate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = DEVICE_FRAMES;
-  want.callback = &SdlAudioSink::fill;
-  want.userdata = this;
-  SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) {
-    std::string why = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw retrokit::Error("no audio device for the voice: " + why);
-  }
-  SDL_PauseAudioDevice(device_, 0);
+SdlAudioSink::SdlAudioSink(int sample_rate, std::unique_ptr<VoiceDevice> device)
+    : sample_rate_(sample_rate),
+      device_(device ? std::move(device) : std::make_unique<SdlVoiceDevice>()) {
+  open_device();
 }
 
 SdlAudioSink::~SdlAudioSink() {
-  // Closing waits for the audio thread, so no fill runs on a sink being torn down.
-  SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // No fill runs on a sink being torn down.
+  device_->close();
+}
+
+void SdlAudioSink::open_device() {
+  device_->open(sample_rate_, DEVICE_FRAMES,
+                [this](std::int16_t* out, std::size_t count) { fill_buffer(out, count); });
+  open_ = true;
 }
 
 void SdlAudioSink::play(const std::int16_t* samples, std::size_t count) {
@@ -59,17 +50,42 @@ void SdlAudioSink::clear() {
   ++clears_;
 }
 
+void SdlAudioSink::keep_device(std::uint64_t now_ms, const Note& note) {
+  try {
+    if (open_ && !device_->working()) {
+      device_->close();
+      open_ = false;
+      if (reopening_.lost()) note("The voice's sound device was lost.");
+    }
+    if (!open_ && reopening_.try_now(now_ms)) {
+      try {
+        open_device();
+      } catch (const std::exception&) {
+        // Tried again a second later; the lines go to the window title meanwhile.
+      }
+    }
+    if (open_ && reopening_.holds(now_ms)) note("The voice's sound device is back.");
+  } catch (...) {
+    // A note that cannot be written must not stop the game.
+  }
+}
+
+bool SdlAudioSink::has_device() const {
+  return open_ && device_->working();
+}
+
 void SdlAudioSink::set_tap(Tap tap) {
   std::lock_guard<std::mutex> lock(mutex_);
   tap_ = std::move(tap);
 }
 
-void SDLCALL SdlAudioSink::fill(void* self, Uint8* stream, int len) {
-  static_cast<SdlAudioSink*>(self)->fill_buffer(reinterpret_cast<std::int16_t*>(stream),
-                                                static_cast<std::size_t>(len) / 2);
-}
-
 void SdlAudioSink::fill_buffer(std::int16_t* out, std::size_t count) {
+  // A lost device is still asked for its buffers, which reach no one: the queue waits for
+  // the device that replaces it.
+  if (!device_->working()) {
+    std::fill(out, out + count, std::int16_t{0});
+    return;
+  }
   std::lock_guard<std::mutex> lock(mutex_);
   std::size_t done = 0;
   while (done < count && !queued_.empty()) {

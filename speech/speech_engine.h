@@ -3,14 +3,19 @@
 // the voice (cutting off whatever was still being said), the window title, or the screen reader
 // the player already runs. The outputs sit behind small interfaces so the game runs, and is
 // tested, without a sound card or a speech service.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "retrokit/num.h"
+#include "speech/reopen_schedule.h"
 
 // Global names on purpose: the game object has an attribute called speech.
+
+// Takes a line for the debug log.
+using SpeechNote = std::function<void(const std::string&)>;
 
 // The in-process voice.
 class Voice {
@@ -25,13 +30,20 @@ class Voice {
   virtual void set_rate(int rate) = 0;
   // 0 to 100.
   virtual void set_volume(int volume) = 0;
+  // Looks after the sound device the voice is heard on, on the game's thread: one that was
+  // lost is opened again, at once and then about once a second, without waiting; each loss
+  // and each return is noted once. Never throws.
+  virtual void keep_output(std::uint64_t /*now_ms*/, const SpeechNote& /*note*/) {}
+  // Whether what the voice speaks now can be heard: false while its sound device is lost.
+  virtual bool has_output() const { return true; }
 };
 
 // The screen reader the player already runs.
 class ScreenReader {
  public:
   virtual ~ScreenReader() = default;
-  // Hands the text to the screen reader; an empty text cancels what it is saying.
+  // Hands the text to the screen reader; an empty text cancels what it is saying. Throws when
+  // the service refuses it or the connection is gone.
   virtual void say(const std::string& text) = 0;
 };
 
@@ -65,7 +77,9 @@ class SpeechEngine {
   // The last text handed to the title setter, leading blank included; none before the first.
   const std::optional<std::string>& last_title() const { return last_title_; }
 
-  // Puts the text out through the output that mode selects; never fails.
+  // Puts the text out through the output that mode selects; never fails. While the voice's
+  // sound device is lost, its lines go to the window title as well. A line the screen reader
+  // fails connects it again (at most once a second) and is sent once more.
   void say(const std::string& text);
   // Cuts the voice off, whatever mode is; the screen reader is not told.
   void silence();
@@ -80,9 +94,20 @@ class SpeechEngine {
   // Connects the screen reader anew; jaws tells whether that worked.
   void loadjaws();
   void set_title_setter(TitleSetter setter);
+  // The clock that spaces the tries to get a lost output back (milliseconds, never going
+  // back); a steady clock of the engine's own until one is set.
+  void set_clock(std::function<std::uint64_t()> clock);
+  // Where the losses and returns of the outputs are noted; nowhere until one is set.
+  void set_notes(SpeechNote note);
+  // Looks after the voice's sound device (see Voice::keep_output); called on the game's
+  // thread wherever it takes window events. Never fails.
+  void keep_outputs();
 
  private:
   void set_title(const std::string& text);
+  void say_to_reader(const std::string& text);
+  std::uint64_t now_ms() const;
+  void note(const std::string& line) const;
 
   std::unique_ptr<Voice> voice_;
   ReaderFactory reader_factory_;
@@ -91,4 +116,9 @@ class SpeechEngine {
   std::optional<std::string> last_title_;
   // The screen reader was given a line since the last key press.
   bool reader_has_lines_ = false;
+  // The connection loadjaws made was lost and is not back yet.
+  bool reader_lost_ = false;
+  ReopenSchedule reader_reconnecting_;
+  std::function<std::uint64_t()> clock_;
+  SpeechNote note_;
 };

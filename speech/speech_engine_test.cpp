@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -30,7 +31,10 @@ class FakeVoice : public Voice {
     if (refuse_volume) throw std::runtime_error("refused");
     volume_ = volume;
   }
+  bool has_output() const override { return device; }
 
+  // Whether the voice's sound device is there.
+  bool device = true;
   bool fail_speak = false;
   bool refuse_volume = false;
   int rate_ = 0;
@@ -58,7 +62,10 @@ struct EngineFixture : ::testing::Test {
   FakeVoice* voice = nullptr;
   FakeReader* reader = nullptr;
   int readers_made = 0;
+  int connects_tried = 0;
   bool reader_fails_to_connect = false;
+  std::uint64_t now_ms = 0;
+  std::vector<std::string> notes;
 
   std::unique_ptr<SpeechEngine> make(bool with_voice = true, bool refuse_volume = false) {
     std::unique_ptr<FakeVoice> v;
@@ -68,6 +75,7 @@ struct EngineFixture : ::testing::Test {
       voice = v.get();
     }
     auto engine = std::make_unique<SpeechEngine>(std::move(v), [this] {
+      ++connects_tried;
       if (reader_fails_to_connect) throw std::runtime_error("no service");
       ++readers_made;
       auto r = std::make_unique<FakeReader>(out);
@@ -75,6 +83,8 @@ struct EngineFixture : ::testing::Test {
       return r;
     });
     engine->set_title_setter([this](const std::string& t) { out.lines.push_back("TITLE " + t); });
+    engine->set_clock([this] { return now_ms; });
+    engine->set_notes([this](const std::string& line) { notes.push_back(line); });
     return engine;
   }
 };
@@ -243,6 +253,71 @@ TEST_F(EngineFixture, LoadjawsConnectsAnewEachTime) {
   EXPECT_FALSE(engine->jfw());
 }
 
+// Without its sound device the voice is heard by no one: a screen reader that follows the
+// window title reads its lines meanwhile.
+TEST_F(EngineFixture, WhileTheVoiceHasNoDeviceItsLinesGoToTheTitleToo) {
+  auto engine = make();
+  voice->device = false;
+  engine->say("Main menu.");
+  engine->say("Main menu.");
+  engine->silence();
+  engine->say("");
+  voice->device = true;
+  engine->say("Load game.");
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE Main menu.", "TITLE Main menu.",
+                                                 "VOICE Main menu.", "TITLE  Main menu.", "VOICE ",
+                                                 "VOICE ", "VOICE Load game."}));
+}
+
+// A restarted speech service leaves the connection dead: the line that fails on it connects
+// again and is sent once more, and the loss and the return are noted once each.
+TEST_F(EngineFixture, AScreenReaderLineThatFailsConnectsAgainAndIsSentOnceMore) {
+  auto engine = make();
+  engine->loadjaws();
+  engine->mode = SpeechEngine::SCREEN_READER;
+  engine->say("Wheat harvested.");
+  reader->fail = true;
+  engine->say("Logs cut.");
+  engine->say("Main menu.");
+  now_ms = 1000;
+  engine->say("Load game.");
+  now_ms = 5000;
+  engine->say("Exit the game.");
+  EXPECT_EQ(readers_made, 2);
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"READER Wheat harvested.", "READER Logs cut.",
+                                                 "READER Main menu.", "READER Load game.",
+                                                 "READER Exit the game."}));
+  EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost.",
+                                             "The screen reader's connection is back."}));
+}
+
+// While the service is down, connecting is tried at most once a second, never at every line,
+// and the lines meanwhile are dropped; the first line once it is up again is heard.
+TEST_F(EngineFixture, AScreenReaderWhoseServiceIsDownIsTriedAtMostOnceASecond) {
+  auto engine = make();
+  engine->loadjaws();
+  engine->mode = SpeechEngine::SCREEN_READER;
+  reader->fail = true;
+  reader_fails_to_connect = true;
+  struct Step {
+    std::uint64_t at_ms;
+    bool service_up;
+    int connects_tried;
+  };
+  const std::vector<Step> steps = {
+      {0, false, 2},   {400, false, 2}, {999, false, 2}, {1000, false, 3},
+      {1500, true, 3}, {1999, true, 3}, {2000, true, 4},
+  };
+  for (const Step& step : steps) {
+    now_ms = step.at_ms;
+    reader_fails_to_connect = !step.service_up;
+    engine->say("At " + std::to_string(step.at_ms));
+    EXPECT_EQ(connects_tried, step.connects_tried) << step.at_ms;
+  }
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"READER At 2000"}));
+  EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost."}));
+}
+
 TEST_F(EngineFixture, FailuresOfAnOutputNeverReachTheCaller) {
   auto engine = make();
   engine->loadjaws();
@@ -252,7 +327,9 @@ TEST_F(EngineFixture, FailuresOfAnOutputNeverReachTheCaller) {
   voice->fail_speak = false;
   engine->say("heard");  // the same voice is tried again
 
+  // The service is gone for good: the line fails, and so does connecting again.
   reader->fail = true;
+  reader_fails_to_connect = true;
   engine->mode = 3;
   EXPECT_NO_THROW(engine->say("lost"));
 

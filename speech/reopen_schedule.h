@@ -1,0 +1,40 @@
+#pragma once
+// ReopenSchedule: when a lost sound device or speech-service connection is tried again, and
+// which of its losses and returns are worth a line in the debug log. The first try comes at
+// once, then no more than one a second, so a device that keeps failing costs the game thread
+// one quick open a second and never a wait. A device that opens and fails again at once is
+// still one loss: its return is noted only once it has held for a whole interval.
+#include <cstdint>
+
+class ReopenSchedule {
+ public:
+  static constexpr std::uint64_t EVERY_MS = 1000;
+
+  // The device was found lost; true when the loss is to be noted (none is noted yet).
+  bool lost() {
+    if (loss_noted_) return false;
+    loss_noted_ = true;
+    return true;
+  }
+
+  // Whether a try to open it again may be made at now_ms; a yes counts as the try.
+  bool try_now(std::uint64_t now_ms) {
+    if (tried_ && now_ms < last_try_ms_ + EVERY_MS) return false;
+    tried_ = true;
+    last_try_ms_ = now_ms;
+    return true;
+  }
+
+  // The device works at now_ms; true when its return is to be noted: a loss was noted and
+  // the device has held since it was last opened for a whole interval.
+  bool holds(std::uint64_t now_ms) {
+    if (!loss_noted_ || now_ms < last_try_ms_ + EVERY_MS) return false;
+    loss_noted_ = false;
+    return true;
+  }
+
+ private:
+  bool loss_noted_ = false;
+  bool tried_ = false;
+  std::uint64_t last_try_ms_ = 0;
+};

@@ -1,0 +1,159 @@
+// The voice's queue when its sound device is lost: a device double that fails a write or is
+// removed, asked for its buffers by the test as the device's thread would ask.
+#include "speech/sdl_audio_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "retrokit/errors.h"
+
+namespace {
+
+// What the double did, kept by the test: it outlives the sink that owns the double.
+struct Device {
+  int opens_tried = 0;
+  int opens = 0;
+  // Opens that fail before one succeeds.
+  int opens_failing = 0;
+  bool open = false;
+  bool lost = false;
+  bool fail_next_write = false;
+  VoiceDevice::Fill fill;
+  int frames = 0;
+  // Every sample a working device took, in order.
+  std::vector<std::int16_t> heard;
+
+  // The device's thread asks for its next buffer. SDL asks a lost device too, and what it is
+  // handed then is heard by no one, nor is the buffer whose write failed.
+  void ask() {
+    ASSERT_TRUE(open);
+    std::vector<std::int16_t> buffer(static_cast<std::size_t>(frames));
+    fill(buffer.data(), buffer.size());
+    if (lost) return;
+    if (fail_next_write) {
+      fail_next_write = false;
+      lost = true;
+      return;
+    }
+    heard.insert(heard.end(), buffer.begin(), buffer.end());
+  }
+};
+
+class DeviceDouble : public VoiceDevice {
+ public:
+  explicit DeviceDouble(Device& device) : d_(device) {}
+  void open(int, int frames, Fill fill) override {
+    ++d_.opens_tried;
+    if (d_.opens_failing > 0) {
+      --d_.opens_failing;
+      throw retrokit::Error("no audio device");
+    }
+    ++d_.opens;
+    d_.open = true;
+    d_.lost = false;
+    d_.fill = std::move(fill);
+    d_.frames = frames;
+  }
+  void close() override {
+    d_.open = false;
+    d_.fill = nullptr;
+  }
+  bool working() const override { return d_.open && !d_.lost; }
+
+ private:
+  Device& d_;
+};
+
+constexpr std::size_t FRAMES = SdlAudioSink::DEVICE_FRAMES;
+
+// A line whose samples say where they stand in it: start, start + 1, ...
+std::vector<std::int16_t> line(std::int16_t start, std::size_t count) {
+  std::vector<std::int16_t> samples(count);
+  for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<std::int16_t>(start + i);
+  return samples;
+}
+
+std::vector<std::int16_t> part(const std::vector<std::int16_t>& samples, std::size_t from,
+                               std::size_t count) {
+  return {samples.begin() + static_cast<std::ptrdiff_t>(from),
+          samples.begin() + static_cast<std::ptrdiff_t>(from + count)};
+}
+
+struct SinkFixture : ::testing::Test {
+  Device device;
+  std::vector<std::string> notes;
+  std::unique_ptr<SdlAudioSink> sink;
+
+  void SetUp() override {
+    sink = std::make_unique<SdlAudioSink>(22050, std::make_unique<DeviceDouble>(device));
+  }
+  void keep(std::uint64_t now_ms) {
+    sink->keep_device(now_ms, [this](const std::string& line) { notes.push_back(line); });
+  }
+};
+
+// One write fails: the device is closed and the default one opened in its place, and the line
+// goes on from where the lost device stopped taking it; nothing is heard twice, and a key
+// still cuts the line off for the next.
+TEST_F(SinkFixture, AfterAFailedWriteTheQueuePlaysOnTheReopenedDeviceAndNothingTwice) {
+  const std::vector<std::int16_t> first = line(1000, FRAMES * 4);
+  sink->play(first.data(), first.size());
+  device.ask();
+  device.fail_next_write = true;
+  device.ask();
+  EXPECT_FALSE(sink->has_device());
+  // The lost device is still asked for buffers until it is closed: they take nothing.
+  device.ask();
+  device.ask();
+
+  keep(0);
+  EXPECT_EQ(device.opens, 2);
+  EXPECT_TRUE(sink->has_device());
+  device.ask();
+
+  const std::vector<std::int16_t> second = line(-5000, FRAMES);
+  sink->clear();
+  sink->play(second.data(), second.size());
+  device.ask();
+
+  std::vector<std::int16_t> expected = part(first, 0, FRAMES);
+  for (std::int16_t s : part(first, FRAMES * 2, FRAMES)) expected.push_back(s);
+  for (std::int16_t s : second) expected.push_back(s);
+  EXPECT_EQ(device.heard, expected);
+  EXPECT_EQ(notes, (std::vector<std::string>{"The voice's sound device was lost."}));
+}
+
+// A device that will not open is tried at once, then once a second, one open a look and never
+// a wait; one that fails again right after it opened is the same loss; its return is noted
+// once it has held a second.
+TEST_F(SinkFixture, ADeviceThatWillNotOpenIsTriedOnceASecondAndNotedOnce) {
+  device.opens_failing = 2;
+  device.lost = true;  // removed
+  struct Look {
+    std::uint64_t at_ms;
+    bool lose = false;
+    int opens_tried;
+    bool has_device;
+    std::size_t notes;
+  };
+  const std::vector<Look> looks = {
+      {0, false, 2, false, 1},    {400, false, 2, false, 1}, {999, false, 2, false, 1},
+      {1000, false, 3, false, 1}, {2000, false, 4, true, 1}, {2500, true, 4, false, 1},
+      {3000, false, 5, true, 1},  {3999, false, 5, true, 1}, {4000, false, 5, true, 2},
+      {60000, false, 5, true, 2},
+  };
+  for (const Look& look : looks) {
+    if (look.lose) device.lost = true;
+    keep(look.at_ms);
+    EXPECT_EQ(device.opens_tried, look.opens_tried) << look.at_ms;
+    EXPECT_EQ(sink->has_device(), look.has_device) << look.at_ms;
+    EXPECT_EQ(notes.size(), look.notes) << look.at_ms;
+  }
+  EXPECT_EQ(notes, (std::vector<std::string>{"The voice's sound device was lost.",
+                                             "The voice's sound device is back."}));
+}
+
+}  // namespace
