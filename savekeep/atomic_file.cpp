@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "retrokit/errors.h"
 
@@ -38,16 +39,34 @@ void sync_folder_of(const std::string& path) {
   ::close(fd);
 }
 
-}  // namespace
+struct TempFile {
+  int fd;
+  std::string path;
+};
 
-std::string temp_path_for(const std::string& path) {
-  return path + TEMP_SUFFIX;
+// The temporary file gets a name of its own, drawn afresh, and is opened only when nothing had
+// that name: whatever waits beside the file (a link planted to reach a file elsewhere, a file
+// left by a killed save) is passed over, never written through or into.
+TempFile create_temp_beside(const std::string& path) {
+  static const char DIGITS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 draws{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> digit(0, sizeof DIGITS - 2);
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    std::string temp = path + ".";
+    for (int i = 0; i < 6; ++i) temp += DIGITS[digit(draws)];
+    temp += TEMP_SUFFIX;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return {fd, temp};
+    error = errno;
+  }
+  fail("cannot create a temporary file for", path, error);
 }
 
+}  // namespace
+
 void write_file_atomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = temp_path_for(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail("cannot create", temp, errno);
+  const auto [fd, temp] = create_temp_beside(path);
   try {
     write_all(fd, bytes, temp);
     if (::fsync(fd) != 0) fail("cannot sync", temp, errno);

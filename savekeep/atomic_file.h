@@ -4,9 +4,9 @@
 // beside it, which is checked, flushed and synced before it is renamed over the old one.
 #include <string>
 
-// The name of the temporary file that a file of this name is written through.
+// Every temporary file a write goes through ends in this, so that none is ever taken for a
+// saved game or named by one.
 inline const char* const TEMP_SUFFIX = ".tmp";
-std::string temp_path_for(const std::string& path);
 
 // Replaces (or makes) the file at path with exactly these bytes. A failure at any point
 // leaves the old file as it was, removes the temporary file and fails with IOError.
