@@ -30,12 +30,12 @@ void write_all(int fd, const std::string& bytes, const std::string& path) {
 
 // Once the rename is done the new file is in place; syncing its folder makes the rename itself
 // survive a power cut. A file system that cannot sync a folder leaves that to itself.
-void sync_folder_of(const std::string& path) {
+void sync_folder_of(const std::string& path, const DiskSync& sync) {
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (folder.empty()) folder = ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  sync(fd);
   ::close(fd);
 }
 
@@ -65,11 +65,16 @@ TempFile create_temp_beside(const std::string& path) {
 
 }  // namespace
 
-void write_file_atomically(const std::string& path, const std::string& bytes) {
+int sync_to_disk(int fd) {
+  return ::fsync(fd);
+}
+
+void write_file_atomically(const std::string& path, const std::string& bytes,
+                           const DiskSync& sync) {
   const auto [fd, temp] = create_temp_beside(path);
   try {
     write_all(fd, bytes, temp);
-    if (::fsync(fd) != 0) fail("cannot sync", temp, errno);
+    if (sync(fd) != 0) fail("cannot sync", temp, errno);
     struct stat written;
     if (::fstat(fd, &written) != 0) fail("cannot check", temp, errno);
     if (written.st_size != static_cast<off_t>(bytes.size())) fail("short file", temp, EIO);
@@ -88,5 +93,5 @@ void write_file_atomically(const std::string& path, const std::string& bytes) {
     ::unlink(temp.c_str());
     fail("cannot replace", path, error);
   }
-  sync_folder_of(path);
+  sync_folder_of(path, sync);
 }
