@@ -42,6 +42,8 @@ Game::Game(GameHost& host)
 }
 
 Game::~Game() {
+  // Every file handed to the writer is on disk before another copy of the game may start.
+  _disk_writer.finish();
   _release_instance_lock();
 }
 

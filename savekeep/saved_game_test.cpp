@@ -412,6 +412,7 @@ TEST_F(SavedGames, ALinkPlantedBesideAFileIsNeverWrittenThrough) {
       fs::create_symlink(outside, file(f.name + ".tmp"));
       g->gold[1] += 1;
       f.save();
+      g->_disk_writer.finish();
       EXPECT_TRUE(read_file(file(f.name)) == f.bytes()) << what;
       EXPECT_EQ(fs::exists(outside), target_there) << what;
       if (target_there) {
@@ -449,18 +450,22 @@ TEST_F(SavedGames, AFileThatCannotBeReplacedIsASaveErrorButAFailedSoundIsNot) {
 
 TEST_F(SavedGames, TheAutomaticSaveIsSilentAndOnlyWhileAGameRuns) {
   g->autosave();
+  g->_disk_writer.finish();
   EXPECT_FALSE(fs::exists(file("lastsave")));
   make_rich_game(*g, 1, 1, 1);
   g->onlinesettings = 1;
   g->autosave();
+  g->_disk_writer.finish();
   EXPECT_FALSE(fs::exists(file("lastsave")));
   g->onlinesettings = 0;
   g.transcript().clear();
   g->autosave();
+  g->_disk_writer.finish();
   EXPECT_EQ(read_file(file("lastsave")), bytes_now(*g));
   fs::remove(file("lastsave"));
   fs::create_directory(file("lastsave"));
   g->autosave();
+  g->_disk_writer.finish();
   EXPECT_TRUE(g.transcript().empty());
 }
 
