@@ -15,13 +15,35 @@ void make_large_game(HeadlessGame& g, benchmark::State& state) {
   state.SetLabel("lands, goods a land, running tasks; five rivals");
 }
 
-// The whole automatic save: the game copied out, written, synced and put in place.
+// The whole automatic save: the game copied out, written, synced and put in place (of which
+// the game thread does only the copy; the writer's thread does the rest).
 void BM_SaveLargeGame(benchmark::State& state) {
   HeadlessGame g;
   make_large_game(g, state);
-  for (auto _ : state) g->autosave();
+  for (auto _ : state) {
+    g->autosave();
+    g->_disk_writer.finish();
+  }
 }
 BENCHMARK(BM_SaveLargeGame)
+    ->Args({60, 20, 300})
+    ->Args({300, 40, 900})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What the automatic save costs the game thread: the game copied out and every line formed,
+// then handed to the writer. The writing itself is left out of the time.
+void BM_SaveLargeGameOnTheGameThread(benchmark::State& state) {
+  HeadlessGame g;
+  make_large_game(g, state);
+  for (auto _ : state) {
+    g->autosave();
+    state.PauseTiming();
+    g->_disk_writer.finish();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SaveLargeGameOnTheGameThread)
     ->Args({60, 20, 300})
     ->Args({300, 40, 900})
     ->Unit(benchmark::kMillisecond)

@@ -41,11 +41,13 @@ void load_game(Game& g) {
   g.drawscreen();
 }
 
+// The files are written during the farewell; the program ends only once they are on disk.
 void exit_game(Game& g) {
   g.autosave();
   g.saveprogress();
   g.sayit("Good bye.", 1);
   g.hold(2);
+  g._disk_writer.finish();
   throw ProgramExit(0);
 }
 

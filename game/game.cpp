@@ -2,11 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-#include <filesystem>
-
+#include "game/debug_log.h"
 #include "readerpane/reader_pane.h"
-#include "retrokit/cp1252.h"
 #include "retrokit/text.h"
 #include "speech/speech_engine.h"
 
@@ -52,6 +49,8 @@ Game::Game(GameHost& host)
 Game::~Game() {
   speech->set_notes(nullptr);
   speech->set_clock(nullptr);
+  // Every file handed to the writer is on disk before another copy of the game may start.
+  _disk_writer.finish();
   _release_instance_lock();
 }
 
@@ -64,17 +63,7 @@ void Game::set_caption(const retrokit::Value& value) {
 }
 
 void Game::debugprint(const retrokit::Value& text) {
-  std::string line;
-  for (char c : retrokit::cp1252_encode(retrokit::plain_text(text) + "\n")) {
-    if (c == '\n') line += '\r';
-    line += c;
-  }
-  const std::string path = (std::filesystem::path(app) / "debuglog.txt").string();
-  // A log that cannot be written loses the line; the game goes on.
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (!f) return;
-  std::fwrite(line.data(), 1, line.size(), f);
-  std::fclose(f);
+  append_to_debug_log(app, retrokit::plain_text(text));
 }
 
 void Game::msgbox(const retrokit::Value& text, const retrokit::Value& title) {

@@ -23,6 +23,7 @@
 #include "retrokit/random.h"
 #include "retrokit/value.h"
 #include "rivalmind/ai_mixin.h"
+#include "savekeep/disk_writer.h"
 #include "savekeep/io_mixin.h"
 #include "worldrecord/state_mixin.h"
 
@@ -109,6 +110,9 @@ class Game : public StateMixin,
   SurfacePtr data;
   bool timer1_enabled = true;
   retrokit::Num timer1_interval = 1000;
+  // Writes the settings and the automatic save off the game thread (and a named save in turn
+  // after them), so that no key, tick or frame waits on the disk.
+  DiskWriter _disk_writer;
 
   // The window title; a failure of the window library reads as empty text.
   std::string caption();

@@ -154,4 +154,6 @@ void Game::form_queryunload() {
     saveprogress();
   } catch (const std::exception&) {
   }
+  // The window closes only once both files are on disk.
+  _disk_writer.finish();
 }

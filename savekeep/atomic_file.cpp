@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "retrokit/errors.h"
 
@@ -29,28 +30,51 @@ void write_all(int fd, const std::string& bytes, const std::string& path) {
 
 // Once the rename is done the new file is in place; syncing its folder makes the rename itself
 // survive a power cut. A file system that cannot sync a folder leaves that to itself.
-void sync_folder_of(const std::string& path) {
+void sync_folder_of(const std::string& path, const DiskSync& sync) {
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (folder.empty()) folder = ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  sync(fd);
   ::close(fd);
+}
+
+struct TempFile {
+  int fd;
+  std::string path;
+};
+
+// The temporary file gets a name of its own, drawn afresh, and is opened only when nothing had
+// that name: whatever waits beside the file (a link planted to reach a file elsewhere, a file
+// left by a killed save) is passed over, never written through or into.
+TempFile create_temp_beside(const std::string& path) {
+  static const char DIGITS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 draws{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> digit(0, sizeof DIGITS - 2);
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    std::string temp = path + ".";
+    for (int i = 0; i < 6; ++i) temp += DIGITS[digit(draws)];
+    temp += TEMP_SUFFIX;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return {fd, temp};
+    error = errno;
+  }
+  fail("cannot create a temporary file for", path, error);
 }
 
 }  // namespace
 
-std::string temp_path_for(const std::string& path) {
-  return path + TEMP_SUFFIX;
+int sync_to_disk(int fd) {
+  return ::fsync(fd);
 }
 
-void write_file_atomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = temp_path_for(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail("cannot create", temp, errno);
+void write_file_atomically(const std::string& path, const std::string& bytes,
+                           const DiskSync& sync) {
+  const auto [fd, temp] = create_temp_beside(path);
   try {
     write_all(fd, bytes, temp);
-    if (::fsync(fd) != 0) fail("cannot sync", temp, errno);
+    if (sync(fd) != 0) fail("cannot sync", temp, errno);
     struct stat written;
     if (::fstat(fd, &written) != 0) fail("cannot check", temp, errno);
     if (written.st_size != static_cast<off_t>(bytes.size())) fail("short file", temp, EIO);
@@ -69,5 +93,5 @@ void write_file_atomically(const std::string& path, const std::string& bytes) {
     ::unlink(temp.c_str());
     fail("cannot replace", path, error);
   }
-  sync_folder_of(path);
+  sync_folder_of(path, sync);
 }

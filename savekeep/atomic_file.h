@@ -2,12 +2,19 @@
 // Writing a file so that it is either the old file whole or the new one whole, whatever
 // happens on the way (a full disk, a crash, a power cut): the bytes go to a temporary file
 // beside it, which is checked, flushed and synced before it is renamed over the old one.
+#include <functional>
 #include <string>
 
-// The name of the temporary file that a file of this name is written through.
+// Every temporary file a write goes through ends in this, so that none is ever taken for a
+// saved game or named by one.
 inline const char* const TEMP_SUFFIX = ".tmp";
-std::string temp_path_for(const std::string& path);
+
+// Puts what was written to an open file or folder on the disk; as fsync, 0 when done, else -1
+// with errno set. A test stands a slow disk in for it.
+using DiskSync = std::function<int(int fd)>;
+int sync_to_disk(int fd);
 
 // Replaces (or makes) the file at path with exactly these bytes. A failure at any point
 // leaves the old file as it was, removes the temporary file and fails with IOError.
-void write_file_atomically(const std::string& path, const std::string& bytes);
+void write_file_atomically(const std::string& path, const std::string& bytes,
+                           const DiskSync& sync = sync_to_disk);

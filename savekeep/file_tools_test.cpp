@@ -43,7 +43,8 @@ TEST_F(FileTools, LineEndsAreRepairedInPlace) {
   }
   // The repaired text replaces the file from beside it; nothing is left behind, and a name
   // that is no file changes nothing.
-  EXPECT_FALSE(fs::exists(file("notes.tmp")));
+  for (const auto& entry : fs::directory_iterator(g->app))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   g->fixfile(file("missing").string());
   EXPECT_FALSE(fs::exists(file("missing")));
   EXPECT_FALSE(fs::exists(file("temp")));

@@ -2,7 +2,8 @@
 // IOMixin: what the game keeps on disk. The settings file "progress.ini", the saved games (one
 // named by the player, and the automatic save "lastsave"), and a few file tools that no command
 // reaches: the line-end repair, the item list dump and the land dump. Every file is written
-// whole through a temporary file beside it, so a failure never leaves half a file behind.
+// whole through a temporary file beside it, so a failure never leaves half a file behind; the
+// settings and the automatic save are written off the game thread (Game::_disk_writer).
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,18 +14,21 @@ struct ProgressSettings;
 
 class IOMixin {
  public:
-  // Writes the settings; a failure is only written to the debug log.
+  // Hands the settings to the game's file writer, which writes them off the game thread; a
+  // failure is only written to the debug log.
   void saveprogress();
-  // Writes the settings; a failure passes to the caller.
+  // Writes the settings at once, after every file handed to the writer before; a failure
+  // passes to the caller.
   void _saveprogress();
   // Reads the settings file, when there is one, over the settings of the game object and
   // checks their ranges. A file that cannot be read fails, and no setting changes; a line with
   // a number past any whole number fails after the lines before it have taken effect.
   void loadprogress();
 
-  // Writes the running game under a name of the game folder; says how it went unless silent.
+  // Writes the running game under a name of the game folder, after every file handed to the
+  // writer before; says how it went unless silent.
   void savegame(const std::string& tempm, bool silent = false);
-  // Writes the running game silently to "lastsave"; failures are ignored.
+  // Hands the running game to the file writer for "lastsave", silently; failures are ignored.
   void autosave();
   // Reads a saved game of the game folder in place of the game in memory, or changes nothing
   // when the file cannot be loaded; says how it went.

@@ -1,10 +1,10 @@
 // The settings file of the game folder: read once at start-up, written after each settings key
-// and when the game ends.
+// (off the game thread) and when the game ends.
 #include <filesystem>
 
+#include "game/debug_log.h"
 #include "game/game.h"
 #include "retrokit/text.h"
-#include "savekeep/atomic_file.h"
 #include "savekeep/progress_settings.h"
 #include "speech/speech_engine.h"
 
@@ -53,13 +53,21 @@ void IOMixin::loadprogress() {
 }
 
 void IOMixin::_saveprogress() {
-  write_file_atomically(settings_path(self()), write_settings(_capture_settings()));
+  Game& g = self();
+  g._disk_writer.write_now(settings_path(g), write_settings(_capture_settings()));
 }
 
+// A settings key hands the file to the writer and is answered at once; a settings file still
+// waiting to be written gives way to this newer one.
 void IOMixin::saveprogress() {
+  Game& g = self();
+  const std::string folder = g.app;
+  const auto failed = [folder](const std::string& error) {
+    append_to_debug_log(folder, retrokit::cat("saveprogress failed: ", error));
+  };
   try {
-    _saveprogress();
+    g._disk_writer.hand_over(settings_path(g), write_settings(_capture_settings()), failed);
   } catch (const std::exception& e) {
-    self().debugprint(retrokit::cat("saveprogress failed: ", e.what()));
+    failed(e.what());
   }
 }

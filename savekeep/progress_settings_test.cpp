@@ -134,12 +134,13 @@ TEST_F(SettingsFile, ALineThatCannotBeReadKeepsTheLinesBeforeIt) {
   g->loadprogress();
   EXPECT_EQ(settings(*g), START_UP);
   g->saveprogress();
+  g->_disk_writer.finish();
   EXPECT_NE(read_file(fs::path(g->app) / "debuglog.txt").find("saveprogress failed: "),
             std::string::npos);
 }
 
-// Every key that changes a setting writes the settings file at once, and so does leaving the
-// game through the main menu.
+// Every key that changes a setting hands the settings file to the writer at once, and so does
+// leaving the game through the main menu.
 class SettingsKeys : public KeysTest {};
 
 TEST_F(SettingsKeys, EveryChangedSettingIsKept) {
@@ -158,6 +159,7 @@ TEST_F(SettingsKeys, EveryChangedSettingIsKept) {
     const std::string before = settings(*g);
     press(k.code, k.mask);
     ASSERT_NE(settings(*g), before) << k.what;
+    g->_disk_writer.finish();
     HeadlessGame reader(g->app);
     reader->loadprogress();
     EXPECT_EQ(settings(*reader), settings(*g)) << k.what;

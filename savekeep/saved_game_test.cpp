@@ -10,10 +10,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "game/testing/headless_game.h"
 #include "retrokit/text.h"
+#include "savekeep/progress_settings.h"
 #include "savekeep/testing/file_bytes.h"
 #include "savekeep/testing/rich_game.h"
 
@@ -74,6 +76,15 @@ class SavedGames : public ::testing::Test {
   fs::path file(const std::string& name) { return fs::path(g->app) / name; }
   // The bytes a save of the game in memory would write now.
   std::string bytes_now(Game& game) { return write_saved_game(game._capture_game()); }
+  // The temporary files a write left in the game folder.
+  std::vector<std::string> temp_files() {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(g->app)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) found.push_back(name);
+    }
+    return found;
+  }
 
   HeadlessGame g;
 };
@@ -373,8 +384,46 @@ TEST_F(SavedGames, ASaveCutShortLeavesTheOldFileWhole) {
     const bool whole = limit >= new_bytes.size();
     EXPECT_EQ(WEXITSTATUS(status), whole ? 0 : 1) << limit;
     EXPECT_EQ(read_file(file("keep")), whole ? new_bytes : old_bytes) << limit;
-    EXPECT_FALSE(fs::exists(file("keep.tmp"))) << limit;
+    EXPECT_EQ(temp_files(), std::vector<std::string>{}) << limit;
   }
+}
+
+// A link planted at the name a save once wrote through (the file's name with ".tmp" added) is
+// passed over: the file it points to, outside the game folder, is neither written nor made,
+// and the save lands all the same, whichever file it is.
+TEST_F(SavedGames, ALinkPlantedBesideAFileIsNeverWrittenThrough) {
+  make_rich_game(*g, 2, 3, 3);
+  const fs::path outside = fs::path(g->app).string() + "-outside";
+  const struct {
+    std::string name;
+    std::function<void()> save;
+    std::function<std::string()> bytes;
+  } files[] = {
+      {"farm", [&] { g->savegame("farm"); }, [&] { return bytes_now(*g); }},
+      {"lastsave", [&] { g->autosave(); }, [&] { return bytes_now(*g); }},
+      {"progress.ini", [&] { g->saveprogress(); },
+       [&] { return write_settings(g->_capture_settings()); }},
+  };
+  for (const auto& f : files) {
+    for (const bool target_there : {true, false}) {
+      const std::string what = f.name + (target_there ? ", to a file" : ", to nothing");
+      fs::remove(outside);
+      if (target_there) write_file(outside, "not the game's");
+      fs::create_symlink(outside, file(f.name + ".tmp"));
+      g->gold[1] += 1;
+      f.save();
+      g->_disk_writer.finish();
+      EXPECT_TRUE(read_file(file(f.name)) == f.bytes()) << what;
+      EXPECT_EQ(fs::exists(outside), target_there) << what;
+      if (target_there) {
+        EXPECT_TRUE(read_file(outside) == "not the game's") << what;
+      }
+      fs::remove(file(f.name + ".tmp"));
+      EXPECT_EQ(temp_files(), std::vector<std::string>{}) << what;
+    }
+  }
+  EXPECT_EQ(last_line(g), "SOUND " + g->app + "/sounds/menu/gamesaved.wav");
+  fs::remove(outside);
 }
 
 TEST_F(SavedGames, AFileThatCannotBeReplacedIsASaveErrorButAFailedSoundIsNot) {
@@ -401,18 +450,22 @@ TEST_F(SavedGames, AFileThatCannotBeReplacedIsASaveErrorButAFailedSoundIsNot) {
 
 TEST_F(SavedGames, TheAutomaticSaveIsSilentAndOnlyWhileAGameRuns) {
   g->autosave();
+  g->_disk_writer.finish();
   EXPECT_FALSE(fs::exists(file("lastsave")));
   make_rich_game(*g, 1, 1, 1);
   g->onlinesettings = 1;
   g->autosave();
+  g->_disk_writer.finish();
   EXPECT_FALSE(fs::exists(file("lastsave")));
   g->onlinesettings = 0;
   g.transcript().clear();
   g->autosave();
+  g->_disk_writer.finish();
   EXPECT_EQ(read_file(file("lastsave")), bytes_now(*g));
   fs::remove(file("lastsave"));
   fs::create_directory(file("lastsave"));
   g->autosave();
+  g->_disk_writer.finish();
   EXPECT_TRUE(g.transcript().empty());
 }
 
@@ -420,6 +473,7 @@ TEST_F(SavedGames, TheChooserOffersWhatSavingWroteButNoCutShortSave) {
   make_rich_game(*g, 1, 1, 1);
   g->savegame("chosen", true);
   write_file(file("lastsave.tmp"), "2.8e\r\n");
+  write_file(file("lastsave.x7k2q9.tmp"), "2.8e\r\n");
   std::vector<std::string> offered;
   for (const auto& entry : g->list_savefiles()) offered.push_back(entry.name);
   EXPECT_EQ(offered, std::vector<std::string>{"chosen"});

@@ -3,7 +3,6 @@
 
 #include "game/game.h"
 #include "retrokit/text.h"
-#include "savekeep/atomic_file.h"
 #include "savekeep/game_image.h"
 #include "savekeep/save_names.h"
 #include "savekeep/saved_game.h"
@@ -27,7 +26,9 @@ void IOMixin::savegame(const std::string& tempm, bool silent) {
   try {
     if (!save_name_allowed(tempm)) throw SaveFileError("not a name for a saved game: " + tempm);
     const std::string path = (std::filesystem::path(g.app) / tempm).string();
-    write_file_atomically(path, write_saved_game(_capture_game()));
+    // Written while the player waits, after every file handed to the writer before it, so
+    // that the report below follows the file in place.
+    g._disk_writer.write_now(path, write_saved_game(_capture_game()));
   } catch (const std::exception&) {
     if (!silent) g.sayit("Error saving game.");
     return;
@@ -37,10 +38,14 @@ void IOMixin::savegame(const std::string& tempm, bool silent) {
   play_confirmation(g, "/sounds/menu/gamesaved.wav");
 }
 
+// The game is copied out here, on the game thread; the writer puts it on disk while play goes
+// on. Its failures are ignored, the writer's too.
 void IOMixin::autosave() {
   Game& g = self();
   try {
-    if (g.plots > 0 && g.onlinesettings == 0) savegame("lastsave", true);
+    if (g.plots <= 0 || g.onlinesettings != 0) return;
+    const std::string path = (std::filesystem::path(g.app) / "lastsave").string();
+    g._disk_writer.hand_over(path, write_saved_game(_capture_game()));
   } catch (const std::exception&) {
   }
 }
@@ -48,6 +53,8 @@ void IOMixin::autosave() {
 void IOMixin::loadgame(const std::string& tempm) {
   Game& g = self();
   const std::filesystem::path path = std::filesystem::path(g.app) / tempm;
+  // A file the writer still holds (the automatic save) is read as it was last written.
+  g._disk_writer.finish();
   std::error_code ec;
   if (!save_name_allowed(tempm) || !std::filesystem::is_regular_file(path, ec)) {
     g.sayit("File not found.");
