@@ -4,7 +4,6 @@
 #include "game/game.h"
 #include "retrokit/text.h"
 #include "savekeep/atomic_file.h"
-#include "savekeep/game_image.h"
 #include "savekeep/save_names.h"
 #include "savekeep/saved_game.h"
 
@@ -55,7 +54,7 @@ void IOMixin::loadgame(const std::string& tempm) {
   }
   SavedGame saved;
   try {
-    saved = read_saved_game(path.string(), known_tile_codes());
+    saved = read_saved_game(path.string());
   } catch (const std::exception&) {
     g.sayit("Error loading game.");
     return;
