@@ -75,11 +75,6 @@ class DrawMixin {
   // What a whole paint depends on now besides the cells and the panels.
   BoardMemory::Frame _board_frame();
 
-  // Whether a row of the surface or the underground tile table knows a code: the codes a cell
-  // of that layer can hold, which is what a loaded board is held to.
-  static bool surface_code_known(const retrokit::Num& code);
-  static bool underground_code_known(const retrokit::Num& code);
-
  protected:
   Game& self();
   const Game& self() const;

@@ -2,7 +2,6 @@
 // and buildings interleaved by tile code. No code passes two rows.
 #include <array>
 
-#include "boardpaint/draw_mixin.h"
 #include "boardpaint/tile_looks.h"
 #include "retrokit/numbers.h"
 
@@ -121,8 +120,4 @@ const TileLook* surface_look(const retrokit::Num& code) {
     if ((row.test == Test::EXACT ? exact : kind) == row.code) found = &row.look;
   }
   return found;
-}
-
-bool DrawMixin::surface_code_known(const retrokit::Num& code) {
-  return has_row<surface_look>(code);
 }

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "boardpaint/draw_mixin.h"
 #include "canvas/pixel_testing.h"
 #include "fieldwork/job_catalogue_data.h"
 #include "retrokit/numbers.h"
@@ -91,9 +90,9 @@ TEST(TileLooks, UndergroundCodesTakeTheRowOfTheirKindRoundedDownWithoutSign) {
   for (const Look& c : cases) expect_look(underground_look(c.code), c, "underground");
 }
 
-// A loaded board is held to the codes a row knows, so every code the catalogue's results put on
-// a cell must have one, or a game that finished such a job could not be loaded again.
-TEST(TileLooks, EveryCellCodeAJobSetsIsKnown) {
+// Every code the catalogue's results put on a cell is drawn from a row of its layer's table,
+// so the board shows what a job made.
+TEST(TileLooks, EveryCellCodeAJobSetsHasARow) {
   const std::regex cell_result(R"(([TD])=([-0-9.]+(?:/[-0-9.]+)*))");
   int codes = 0;
   for (const JobRecord& row : JOB_CATALOGUE) {
@@ -102,16 +101,12 @@ TEST(TileLooks, EveryCellCodeAJobSetsIsKnown) {
       std::istringstream alternatives((*m)[2].str());
       for (std::string code; std::getline(alternatives, code, '/'); ++codes) {
         const retrokit::Num n = retrokit::val(code);
-        EXPECT_TRUE((*m)[1] == "T" ? DrawMixin::surface_code_known(n)
-                                   : DrawMixin::underground_code_known(n))
+        EXPECT_NE((*m)[1] == "T" ? surface_look(n) : underground_look(n), nullptr)
             << row.job << ": " << (*m)[0];
       }
     }
   }
   EXPECT_GT(codes, 100);
-  // Nor can a code past every whole number, which the look-ups themselves cannot take.
-  EXPECT_FALSE(DrawMixin::surface_code_known(1e300));
-  EXPECT_FALSE(DrawMixin::underground_code_known(-1e300));
 }
 
 }  // namespace

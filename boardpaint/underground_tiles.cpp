@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "boardpaint/draw_mixin.h"
 #include "boardpaint/tile_looks.h"
 #include "retrokit/numbers.h"
 
@@ -66,10 +65,6 @@ const TileLook* underground_look(const retrokit::Num& code) {
   const std::int64_t last = static_cast<std::int64_t>(UNDERGROUND_TILES.size()) - 1;
   if (kind > last || kind < -last) return nullptr;
   return &UNDERGROUND_TILES[static_cast<std::size_t>(kind < 0 ? -kind : kind)];
-}
-
-bool DrawMixin::underground_code_known(const retrokit::Num& code) {
-  return has_row<underground_look>(code);
 }
 
 std::optional<SpriteCell> tunnel_sprite(bool left, bool right, bool above, bool below) {

@@ -161,12 +161,12 @@ TEST_F(FileTools, AWorldFileBringsItsLandsAndNothingElse) {
   EXPECT_EQ(g->gold[1], 40);
 
   // What the game could not use is refused before anything changes: more lands than the tables
-  // hold, player numbers past the 16 of the player tables, cell codes no tile row knows.
+  // hold, player numbers past the 16 of the player tables, cell codes too large for the rules.
   for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
            {"too many lands", " 0 \r\n 1000 \r\n"},
            {"sixteen players", world_file(16, " 1 ", " 0 \r\n 0 \r\n")},
            {"owner 16", world_file(1, " 16 ", " 0 \r\n 0 \r\n")},
-           {"surface code 25", world_file(1, " 1 ", " 25 \r\n 0 \r\n")},
+           {"surface code 2^53 + 2", world_file(1, " 1 ", " 9007199254740994 \r\n 0 \r\n")},
            {"underground code 1e+300", world_file(1, " 1 ", " 0 \r\n 1e+300 \r\n")}}) {
     write_file(file(name), bytes);
     EXPECT_THROW(g->loadplots(name), retrokit::Error) << name;

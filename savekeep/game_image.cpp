@@ -120,10 +120,6 @@ void bind(Game& g, Saved& s, int revision) {
 
 }  // namespace
 
-TileCodes known_tile_codes() {
-  return {&Game::surface_code_known, &Game::underground_code_known};
-}
-
 SavedLand capture_land(Game& g, std::int64_t l) {
   SavedLand land;
   bind_land<Capture>(g, l, land);

@@ -8,5 +8,3 @@ class Game;
 
 SavedLand capture_land(Game& g, std::int64_t land);
 void take_land(Game& g, std::int64_t land, const SavedLand& saved);
-// The cell codes the game's tile tables know, which a loaded board is held to.
-TileCodes known_tile_codes();

@@ -48,7 +48,8 @@ class IOMixin {
   void saveplots();
   // Reads the land records of a world file of the game folder over lands 1 up; a file that
   // cannot be read, names more players or lands than the tables hold, or holds a land the game
-  // could not use (an owner that is no player, a cell code no tile row knows) changes nothing.
+  // could not use (an owner that is no player, a cell code too large for the rules) changes
+  // nothing.
   void loadplots(const std::string& tempm);
 
   // The saved game of the game in memory, and the game taken over from a saved game (only ever

@@ -54,10 +54,9 @@ void IOMixin::loadplots(const std::string& tempm) {
   for (std::int64_t p = 0; p < players; ++p) read_past_player(r);
   const std::int64_t plots = r.count(MAX_LANDS);
   std::vector<SavedLand> lands(static_cast<std::size_t>(plots));
-  const TileCodes codes = known_tile_codes();
   for (SavedLand& land : lands) {
     read_land(r, land);
-    check_land(land, codes);
+    check_land(land);
     if (land.popfree > land.pop) land.popfree = land.pop;
     for (int i = 0; i < TRAILING_LINES; ++i) r.skip_num();
   }

@@ -29,6 +29,13 @@ constexpr std::int64_t MAX_ITEMS = 99999;
 constexpr std::int64_t MAX_JOBS = 999;
 constexpr std::int64_t MAX_TASKS = 9999;
 
+// The largest cell code, either way, that a loaded board may hold. The game plays on with any
+// code, named by a tile row or not: such a cell is drawn as a plain block and named as no tile, and
+// a crop's growth leaves one (13.1 on wasteland). What every rule that reads a cell needs is its
+// kind, the code rounded down to a 64-bit whole number, with a few whole steps or tenths added and
+// its sign turned; up to 2^53 every whole number is a real too, so none of that can fail.
+constexpr std::int64_t MAX_CELL_CODE = std::int64_t{1} << 53;
+
 struct SavedPlayer {
   std::string name;
   retrokit::Num gold;
@@ -99,19 +106,13 @@ struct SavedGame {
 void write_land(LineWriter& w, const SavedLand& land);
 void read_land(SaveReader& r, SavedLand& land);
 
-// The codes a board's cells can hold: those a row of the layer's tile table knows.
-struct TileCodes {
-  // Plain functions: a load asks for each of its boards' cells, tens of thousands of them.
-  bool (*surface)(const retrokit::Num&);
-  bool (*underground)(const retrokit::Num&);
-};
 // Refuses a land that the game could not use: one owned by no player number, or with a cell
-// code that no tile row knows.
-void check_land(const SavedLand& land, const TileCodes& codes);
+// code past MAX_CELL_CODE either way.
+void check_land(const SavedLand& land);
 
 // The bytes of the file of this game, at the newest revision.
 std::string write_saved_game(const SavedGame& game);
 // Reads a saved-game file of any revision whole and checks that the game can hold it; a file
 // that cannot be read fails with IOError, one that cannot be loaded (larger than the chooser
 // offers, cut short, damaged) with another Error.
-SavedGame read_saved_game(const std::string& path, const TileCodes& codes);
+SavedGame read_saved_game(const std::string& path);

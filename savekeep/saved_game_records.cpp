@@ -209,8 +209,8 @@ bool inside(const Num& v, std::int64_t low, std::int64_t high) {
 }
 
 // What the game could not hold although every record was read.
-void check(const SavedGame& s, const TileCodes& codes) {
-  for (const SavedLand& land : s.lands) check_land(land, codes);
+void check(const SavedGame& s) {
+  for (const SavedLand& land : s.lands) check_land(land);
   const auto lands = static_cast<std::int64_t>(s.lands.size());
   if (lands > 0 && !(s.selected >= 1 && s.selected <= lands && inside(s.selecteda, 1, 10) &&
                      inside(s.selectedb, 1, 10) && inside(s.selectedc, 1, 2)))
@@ -234,12 +234,13 @@ void read_land(SaveReader& r, SavedLand& land) {
   read_row(r, land_record(), land);
 }
 
-void check_land(const SavedLand& land, const TileCodes& codes) {
+void check_land(const SavedLand& land) {
   if (!inside(land.owner, 0, MAX_PLAYERS)) throw SaveFileError("a land's owner is no player");
   for (int x = 0; x < 10; ++x) {
     for (int y = 0; y < 10; ++y) {
-      if (!codes.surface(land.tile[x][y]) || !codes.underground(land.dirt[x][y]))
-        throw SaveFileError("a cell code that no tile row knows");
+      if (!inside(land.tile[x][y], -MAX_CELL_CODE, MAX_CELL_CODE) ||
+          !inside(land.dirt[x][y], -MAX_CELL_CODE, MAX_CELL_CODE))
+        throw SaveFileError("a cell code too large for the rules");
     }
   }
 }
@@ -252,7 +253,7 @@ std::string write_saved_game(const SavedGame& game) {
   return w.bytes();
 }
 
-SavedGame read_saved_game(const std::string& path, const TileCodes& codes) {
+SavedGame read_saved_game(const std::string& path) {
   if (std::filesystem::file_size(path) > MAX_SAVE_BYTES)
     throw SaveFileError("the file is larger than any saved game");
   SaveReader r(path);
@@ -260,6 +261,6 @@ SavedGame read_saved_game(const std::string& path, const TileCodes& codes) {
   for (const Record& rec : records()) {
     if (rec.since <= game.revision) rec.field.read(r, game);
   }
-  check(game, codes);
+  check(game);
   return game;
 }

@@ -7,12 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "boardpaint/testing/drawn_board.h"
+#include "choicepanel/virtual_keys.h"
 #include "game/testing/headless_game.h"
 #include "retrokit/text.h"
 #include "savekeep/progress_settings.h"
@@ -314,10 +317,10 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithNothingChanged) {
        }},
       {"a land of player 16", [&](auto& l) { l[land1 + 1] = " 16 "; }},
       {"a land of player -1", [&](auto& l) { l[land1 + 1] = "-1 "; }},
-      // Cell codes that no row of the tile tables knows.
-      {"surface code 25", [&](auto& l) { l[land1 + 4] = " 25 "; }},
+      // Cell codes past the largest the rules can work with, 2^53 either way.
       {"surface code 1e+300", [&](auto& l) { l[land1 + 4] = " 1e+300 "; }},
-      {"underground code -19", [&](auto& l) { l[land1 + 5] = "-19 "; }},
+      {"surface code 2^53 + 2", [&](auto& l) { l[land1 + 4] = " 9007199254740994 "; }},
+      {"underground code -1e16", [&](auto& l) { l[land1 + 5] = "-1E+16"; }},
       // Lines that hold no number where a number stands.
       {"gold in words", [](auto& l) { l[3] = "plenty"; }},
       {"a land count in words", [&](auto& l) { l[lands_count] = "two"; }},
@@ -480,3 +483,82 @@ TEST_F(SavedGames, TheChooserOffersWhatSavingWroteButNoCutShortSave) {
 }
 
 }  // namespace
+
+// Codes that no tile row names, as crop growth leaves on a cell whose crop is gone, and the
+// largest codes the rules can work with load. The board draws them in every display mode on
+// both layers, the cursor speaks every cell, the job and cell lists open on them, the land
+// grows on, and the game saves back to the same bytes.
+TEST(CellCodes, CodesNoTileRowNamesLoadAndTheGamePlaysOnThem) {
+  DrawnBoard board(1000, 640);
+  Game& g = board.game;
+  g.setupsapi();
+  g.jobslist();
+  g.startusout();
+  const retrokit::Num largest = std::int64_t{1} << 53;
+  const std::vector<retrokit::Num> surface = {13.1, 0.2, 4.2,  22.1, 24.3, 25,      51,
+                                              99.9, -3,  -0.5, 12.7, 1e15, largest, -largest};
+  const std::vector<retrokit::Num> under = {-19, 6.2, 19,   25.3,    -18.5,
+                                            0.5, 3.3, 1e15, largest, -largest};
+  const auto code_at = [](const std::vector<retrokit::Num>& codes, int x, int y) {
+    return codes[static_cast<std::size_t>(x * 10 + y) % codes.size()];
+  };
+  for (int x = 1; x <= 10; ++x) {
+    for (int y = 1; y <= 10; ++y) {
+      g.tile[1][x][y] = code_at(surface, x, y);
+      g.dirt[1][x][y] = code_at(under, x, y);
+    }
+  }
+  const fs::path folder(g.app);
+  const std::vector<std::string>& said = board.host.transcript;
+  const auto heard = [&said](const std::string& line) {
+    return std::find(said.begin(), said.end(), "SAY 0 " + line) != said.end();
+  };
+  g.savegame("odd", true);
+  g.plots = 0;
+  g.loadgame("odd");
+  ASSERT_TRUE(heard("Game loaded."));
+  for (int x = 1; x <= 10; ++x) {
+    for (int y = 1; y <= 10; ++y) {
+      ASSERT_EQ(g.tile[1][x][y], code_at(surface, x, y)) << x << "," << y;
+      ASSERT_EQ(g.dirt[1][x][y], code_at(under, x, y)) << x << "," << y;
+    }
+  }
+  g.savegame("again", true);
+  EXPECT_EQ(read_file(folder / "again"), read_file(folder / "odd"));
+
+  const auto press = [&g](int key) { g.form_keydown(key, MASK_NONE); };
+  for (int mode = 1; mode <= 3; ++mode) {
+    g.graphics = mode;
+    for (int layer = 1; layer <= 2; ++layer) {
+      g.selectedc = layer;
+      g.selecteda = 1;
+      g.selectedb = 1;
+      g.drawscreen();
+      // Row by row, there and back: every cell is spoken, drawn and offered its jobs.
+      for (int y = 1; y <= 10; ++y) {
+        for (int step = 1; step <= 10; ++step) {
+          press(VK_RETURN);
+          ASSERT_EQ(g.cycletype, 10) << "no job list on " << cat(g.selecteda, ",", g.selectedb);
+          press(VK_ESCAPE);
+          if (step < 10) press(y % 2 ? VK_RIGHT : VK_LEFT);
+        }
+        press(VK_DOWN);
+      }
+      const std::vector<int> lists = layer == 1
+                                         ? std::vector<int>{'W', 'A', 'H', 'B', 'R', 'L', 'D', 'G'}
+                                         : std::vector<int>{'O', 'G'};
+      for (int key : lists) {
+        press(key);
+        ASSERT_EQ(g.cycletype, 15) << "no cell list for " << static_cast<char>(key);
+        press(VK_ESCAPE);
+      }
+      press(VK_OEM_3);
+    }
+  }
+  EXPECT_TRUE(heard("B 3 0."));  // -0.5 on the surface, named as no tile
+  for (int tick = 0; tick < 600; ++tick) g.timer1_timer();
+  g.savegame("played", true);
+  HeadlessGame other(g.app);
+  other->loadgame("played");
+  EXPECT_EQ(other.transcript().end()[-2], "SAY 0 Game loaded.");
+}

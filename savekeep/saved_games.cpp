@@ -3,7 +3,6 @@
 
 #include "game/game.h"
 #include "retrokit/text.h"
-#include "savekeep/game_image.h"
 #include "savekeep/save_names.h"
 #include "savekeep/saved_game.h"
 
@@ -62,7 +61,7 @@ void IOMixin::loadgame(const std::string& tempm) {
   }
   SavedGame saved;
   try {
-    saved = read_saved_game(path.string(), known_tile_codes());
+    saved = read_saved_game(path.string());
   } catch (const std::exception&) {
     g.sayit("Error loading game.");
     return;
