@@ -51,6 +51,8 @@ int play_and_reload(HeadlessGame& g, const std::string& what, int ticks,
     play(tick);
     g->timer1_timer();
     if (tick % kTicksPerSave != 0) continue;
+    // The automatic save is written in the background: it is read once it is on disk.
+    g->_disk_writer.finish();
     const std::string saved = read_file(lastsave);
     if (saved.empty()) {
       ADD_FAILURE() << what << ", tick " << tick << ": no automatic save";
