@@ -2,14 +2,12 @@
 
 #include <cxxabi.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <typeinfo>
 
-#include "retrokit/cp1252.h"
+#include "game/debug_log.h"
 
 namespace {
 
@@ -38,16 +36,7 @@ std::string describe_current_error(const std::string& call, const std::string& o
 }
 
 void append_crash_report(const std::string& folder, const std::string& report) {
-  std::string bytes;
-  for (char c : retrokit::cp1252_encode(report + "\n\n")) {
-    if (c == '\n') bytes += '\r';
-    bytes += c;
-  }
-  const std::string path = (std::filesystem::path(folder) / "crashlog.txt").string();
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (!f) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  append_to_log_file(folder, "crashlog.txt", report + "\n\n");
 }
 
 void CrashLog::write(const std::string& report) {
