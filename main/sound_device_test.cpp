@@ -21,7 +21,9 @@
 #include "game/testing/fake_clock.h"
 #include "main/app.h"
 #include "speech/audio_sink.h"
-#include "speech/system_speech.h"
+#include "speech/espeak_voice.h"
+#include "speech/sdl_audio_sink.h"
+#include "speech/speech_engine.h"
 
 namespace {
 
@@ -85,6 +87,13 @@ std::vector<std::int16_t> samples_of(const fs::path& file, std::size_t from = 0)
   if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
   if (from >= samples.size()) return {};
   return {samples.begin() + static_cast<std::ptrdiff_t>(from), samples.end()};
+}
+
+// Whether the device's file holds a sample at least this loud from the given sample on.
+bool loud_since(const fs::path& file, std::size_t from, std::int16_t level) {
+  for (std::int16_t s : samples_of(file, from))
+    if (s >= level || s <= -level) return true;
+  return false;
 }
 
 std::string read_file(const fs::path& file) {
@@ -153,7 +162,16 @@ struct DiskAudioApp {
 TEST(SoundDevice, AfterOneFailedWriteTheVoiceAnswersTheNextKey) {
   DiskAudioApp a;
   AppServices services;
-  services.make_speech = [] { return make_system_speech_engine(); };
+  // The voice alone: a screen reader's service is no part of what is heard here.
+  services.make_speech = [] {
+    std::unique_ptr<Voice> voice;
+    try {
+      voice = EspeakVoice::create(
+          [](int sample_rate) { return std::make_unique<SdlAudioSink>(sample_rate); });
+    } catch (...) {
+    }
+    return std::make_unique<SpeechEngine>(std::move(voice), nullptr);
+  };
   services.audio = std::make_unique<RecordingOutput>(a.sounds);
   a.start(std::move(services));
   if (!a.app->speech().tts()) GTEST_SKIP() << "no espeak-ng voice to hear";
@@ -172,11 +190,8 @@ TEST(SoundDevice, AfterOneFailedWriteTheVoiceAnswersTheNextKey) {
   const std::size_t before_key = samples_of(heard).size();
   a.titles.clear();
   a.press(SDLK_DOWN);
-  EXPECT_TRUE(within_seconds(10, [&] {
-    for (std::int16_t s : samples_of(heard, before_key))
-      if (s >= AUDIBLE_LEVEL || s <= -AUDIBLE_LEVEL) return true;
-    return false;
-  })) << "the key's answer was not heard";
+  EXPECT_TRUE(within_seconds(10, [&] { return loud_since(heard, before_key, AUDIBLE_LEVEL); }))
+      << "the key's answer was not heard";
   // The device was back: the answer went to the voice alone.
   EXPECT_TRUE(a.titles.empty()) << a.titles.front();
   EXPECT_EQ(count_of(a.debug_log(), "The voice's sound device was lost."), 1u) << a.debug_log();
@@ -204,11 +219,8 @@ TEST(SoundDevice, AfterOneFailedWriteTheSoundsAnswerTheNextKey) {
   })) << a.debug_log();
   const std::size_t before_key = samples_of(heard).size();
   a.press(SDLK_DOWN);
-  EXPECT_TRUE(within_seconds(10, [&] {
-    for (std::int16_t s : samples_of(heard, before_key))
-      if (s >= 8000) return true;
-    return false;
-  })) << "the key's sound was not heard";
+  EXPECT_TRUE(within_seconds(10, [&] { return loud_since(heard, before_key, 8000); }))
+      << "the key's sound was not heard";
   EXPECT_EQ(count_of(a.debug_log(), "The sound device was lost."), 1u) << a.debug_log();
 }
 
