@@ -12,7 +12,7 @@
 #include "audio/audio_output.h"
 #include "retrokit/num.h"
 #include "retrokit/value.h"
-#include "speech/reopen_schedule.h"
+#include "retrokit/reopen_schedule.h"
 
 class Game;
 class AudioMixin;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "speech/audio_sink.h"
-#include "speech/reopen_schedule.h"
+#include "retrokit/reopen_schedule.h"
 #include "speech/voice_device.h"
 
 class SdlAudioSink : public AudioSink {

@@ -36,20 +36,7 @@ void SpeechEngine::say(const std::string& text) {
 }
 
 void SpeechEngine::say_to_reader(const std::string& text) {
-  if (reader_) {
-    try {
-      reader_->say(text);
-      reader_has_lines_ = !text.empty();
-      if (reader_reconnecting_.holds(now_ms())) note("The screen reader's connection is back.");
-      return;
-    } catch (...) {
-      // A restarted speech service leaves the old connection dead for good.
-      reader_.reset();
-      reader_lost_ = true;
-      reader_has_lines_ = false;
-      if (reader_reconnecting_.lost()) note("The screen reader's connection was lost.");
-    }
-  }
+  if (reader_ && send_to_reader(text)) return;
   // Only a connection that loadjaws made is made again.
   if (!reader_lost_ || !reader_factory_ || !reader_reconnecting_.try_now(now_ms())) return;
   try {
@@ -60,12 +47,22 @@ void SpeechEngine::say_to_reader(const std::string& text) {
   if (!reader_) return;
   reader_lost_ = false;
   // The line once more, on the new connection; should that fail too, the next line tries.
+  send_to_reader(text);
+}
+
+bool SpeechEngine::send_to_reader(const std::string& text) {
   try {
     reader_->say(text);
     reader_has_lines_ = !text.empty();
+    if (reader_reconnecting_.holds(now_ms())) note("The screen reader's connection is back.");
+    return true;
   } catch (...) {
+    // A restarted speech service leaves the old connection dead for good.
     reader_.reset();
     reader_lost_ = true;
+    reader_has_lines_ = false;
+    if (reader_reconnecting_.lost()) note("The screen reader's connection was lost.");
+    return false;
   }
 }
 

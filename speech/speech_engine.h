@@ -10,7 +10,7 @@
 #include <string>
 
 #include "retrokit/num.h"
-#include "speech/reopen_schedule.h"
+#include "retrokit/reopen_schedule.h"
 
 // Global names on purpose: the game object has an attribute called speech.
 
@@ -106,6 +106,8 @@ class SpeechEngine {
  private:
   void set_title(const std::string& text);
   void say_to_reader(const std::string& text);
+  // Sends the line on the connection there is; false, with the connection let go, when it fails.
+  bool send_to_reader(const std::string& text);
   std::uint64_t now_ms() const;
   void note(const std::string& line) const;
 
