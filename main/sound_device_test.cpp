@@ -149,6 +149,14 @@ struct DiskAudioApp {
     clock->advance(100);
     app->gather_events();
   }
+  // Whether, within a few seconds of looking round, the loss was noted and a device opened in
+  // its place plays into the file.
+  bool comes_back(const std::string& loss, const fs::path& heard) {
+    return within_seconds(10, [&] {
+      look_round();
+      return count_of(debug_log(), loss) > 0 && fs::exists(heard);
+    });
+  }
   void press(SDL_Keycode key) {
     SDL_Event down{};
     down.type = SDL_KEYDOWN;
@@ -183,10 +191,7 @@ TEST(SoundDevice, AfterOneFailedWriteTheVoiceAnswersTheNextKey) {
   g.cycletype = 1;
   g.sapi = 0;
 
-  ASSERT_TRUE(within_seconds(10, [&] {
-    a.look_round();
-    return count_of(a.debug_log(), "The voice's sound device was lost.") > 0 && fs::exists(heard);
-  })) << a.debug_log();
+  ASSERT_TRUE(a.comes_back("The voice's sound device was lost.", heard)) << a.debug_log();
   const std::size_t before_key = samples_of(heard).size();
   a.titles.clear();
   a.press(SDLK_DOWN);
@@ -213,10 +218,7 @@ TEST(SoundDevice, AfterOneFailedWriteTheSoundsAnswerTheNextKey) {
   ASSERT_TRUE(g.audio_output()) << "no disk audio device: " << a.debug_log();
   g.cycletype = 1;
 
-  ASSERT_TRUE(within_seconds(10, [&] {
-    a.look_round();
-    return count_of(a.debug_log(), "The sound device was lost.") > 0 && fs::exists(heard);
-  })) << a.debug_log();
+  ASSERT_TRUE(a.comes_back("The sound device was lost.", heard)) << a.debug_log();
   const std::size_t before_key = samples_of(heard).size();
   a.press(SDLK_DOWN);
   EXPECT_TRUE(within_seconds(10, [&] { return loud_since(heard, before_key, 8000); }))
