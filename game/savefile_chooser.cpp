@@ -71,6 +71,9 @@ std::string spoken_time(double mtime) {
 }  // namespace
 
 std::vector<Game::SaveFileEntry> Game::list_savefiles() {
+  // The automatic save may still be on its way to the disk: listed before it lands, it would
+  // be missing, or an older game would be offered as the newest.
+  _disk_writer.finish();
   std::vector<SaveFileEntry> entries;
   std::error_code ec;
   fs::directory_iterator it(app, ec);

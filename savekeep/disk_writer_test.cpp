@@ -110,6 +110,28 @@ TEST_F(DiskWriting, ASaveUnderANameFollowsTheWritesHandedOverBeforeIt) {
   EXPECT_TRUE(read_file(file("lastsave")) == game_now());
 }
 
+TEST_F(DiskWriting, LoadGameOffersTheAutomaticSaveStillOnItsWayToTheDisk) {
+  HeldDisk disk;
+  g->_disk_writer.set_sync(disk.sync());
+  g->autosave();
+  // The disk lets the save through only after the chooser was asked for.
+  std::thread disk_frees([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    disk.release();
+  });
+  g->cycletype = 1;
+  g->cyclechoice = 4;  // "Load game"
+  g.host.key_at(SDLK_ESCAPE, g.host.fake_clock.ticks_ms() + 100);
+  press(VK_RETURN);
+  disk_frees.join();
+  const std::vector<std::string> lines = said();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0],
+            "SAY 0 Choose a saved game.  1 found.  Use the arrows, Enter to load, T to type a "
+            "name, or Escape.");
+  EXPECT_EQ(lines[1].rfind("SAY 0 lastsave, auto save, saved ", 0), 0u) << lines[1];
+}
+
 // Leaving, by the main menu's "Exit the game" or by closing the window, ends only once the last
 // settings and the game as it was are on disk, however slow the disk.
 TEST_F(DiskWriting, LeavingWaitsUntilTheLastSettingsAndTheGameAreOnDisk) {
