@@ -1,18 +1,20 @@
 // The saved-game chooser: the saved games of the program folder read out newest first, walked
 // with the arrow keys. A typed name is checked when the game is loaded, by the rule saving follows.
 #include <SDL.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "game/game.h"
-#include "retrokit/cp1252.h"
+#include "retrokit/errors.h"
 #include "retrokit/text.h"
 #include "savekeep/save_names.h"
 #include "savekeep/saved_game.h"
+#include "savekeep/version_line.h"
 
 namespace fs = std::filesystem;
 
@@ -29,20 +31,17 @@ std::string extension_of(const std::string& name) {
   return name.substr(dot);
 }
 
-std::string first_line(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw fs::filesystem_error("cannot open", path, std::make_error_code(std::errc::io_error));
-  std::string bytes;
-  char c;
-  while (in.get(c) && c != '\r' && c != '\n') bytes += c;
-  if (in.bad())
-    throw fs::filesystem_error("cannot read", path, std::make_error_code(std::errc::io_error));
-  std::string line = retrokit::cp1252_decode(bytes);
-  const char* blanks = " \t\r\n\v\f";
-  const std::size_t start = line.find_first_not_of(blanks);
-  if (start == std::string::npos) return "";
-  return line.substr(start, line.find_last_not_of(blanks) - start + 1);
+// Opened without waiting, so that a fifo put at the name meanwhile holds nothing up.
+bool marked_as_saved_game(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool marked = false;
+  try {
+    marked = begins_with_version_text(fd);
+  } catch (const retrokit::IOError&) {
+  }
+  ::close(fd);
+  return marked;
 }
 
 double modification_time(const fs::path& path) {
@@ -89,7 +88,7 @@ std::vector<Game::SaveFileEntry> Game::list_savefiles() {
     if (!save_name_allowed(name)) continue;
     try {
       if (fs::file_size(path) > MAX_SAVE_BYTES) continue;
-      if (!std::regex_match(first_line(path), _SAVE_VERSION)) continue;
+      if (!marked_as_saved_game(path)) continue;
       entries.push_back({name, modification_time(path)});
     } catch (const fs::filesystem_error&) {
       continue;

@@ -11,6 +11,7 @@
 #include "game/resource_path.h"
 #include "game/sprite_sheet.h"
 #include "retrokit/text.h"
+#include "savekeep/atomic_file.h"
 #include "speech/speech_engine.h"
 
 namespace {
@@ -35,6 +36,9 @@ void Game::form_load() {
     msgbox(ALREADY_RUNNING);
     throw ProgramExit(0);
   }
+  // A write killed mid-way leaves its temporary file. Only with the lock held is no other copy
+  // writing one; a folder where no lock could be made is left as it is.
+  if (_instance_lock >= 0) remove_left_temp_files(app);
 
   const std::string log = (std::filesystem::path(app) / "debuglog.txt").string();
   if (std::FILE* f = std::fopen(log.c_str(), "wb")) std::fclose(f);

@@ -1,13 +1,17 @@
 // Start-up, the title wait, the spoken welcome, and the refusal of a second copy.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "game/program_exit.h"
 #include "game/testing/headless_game.h"
+#include "savekeep/atomic_file.h"
 
 using retrokit::Num;
 
@@ -30,6 +34,28 @@ std::size_t line_at(HeadlessGame& g, const std::string& line) {
   auto found = std::find(t.begin(), t.end(), line);
   EXPECT_NE(found, t.end()) << "missing: " << line;
   return static_cast<std::size_t>(found - t.begin());
+}
+
+// Every name in the folder and its subfolders, relative to it, links as links.
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    names.insert(std::filesystem::relative(entry.path(), folder).string());
+  return names;
+}
+
+// Leaves the temporary file of a write killed mid-way: a child process writes the file and
+// dies before the rename.
+void kill_a_write_of(const std::string& path) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    write_file_atomically(path, "2.8e\r\n", [](int) -> int { _exit(0); });
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
@@ -170,4 +196,55 @@ TEST(StartUp, AFailedAudioStartIsLoggedAndPlayGoesOnSilently) {
   EXPECT_EQ(std::count_if(g.transcript().begin(), g.transcript().end(),
                           [](const std::string& l) { return l.rfind("SONG", 0) == 0; }),
             0);
+}
+
+// What killed writes left is cleared once this copy holds the folder's lock: files and links of
+// the temporary form alone, never a link's target, nothing in a subfolder. A copy refused for
+// the lock clears nothing, as the running one may be writing.
+TEST(StartUp, TemporaryFilesOfKilledWritesAreClearedOnceTheLockIsHeld) {
+  HeadlessGame first;
+  const std::string folder = first->app;
+  const std::string outside = folder + "-outside";
+  std::ofstream(outside) << "not the game's";
+  // The same file twice: each killed write leaves a temporary file of its own.
+  for (const char* name : {"lastsave", "progress.ini", "my farm", "my farm"})
+    kill_a_write_of(folder + "/" + name);
+  const std::set<std::string> left_by_kills = names_in(folder);
+  ASSERT_EQ(left_by_kills.size(), 4u);
+  const std::vector<std::string> kept_folders = {"dir.abcdef.tmp", "sub"};
+  const std::vector<std::string> kept_files = {"lastsave",
+                                               "x.abcde.tmp",
+                                               "x.abcdefg.tmp",
+                                               "x.ABCDEF.tmp",
+                                               "x.abc-ef.tmp",
+                                               "x.abcdef.TMP",
+                                               "x.abcdef.tmp.old",
+                                               "x.abcdef.temp",
+                                               ".abcdef.tmp",
+                                               "x_abcdef.tmp",
+                                               "dir.abcdef.tmp/y.abcdef.tmp",
+                                               "sub/y.abcdef.tmp"};
+  for (const std::string& name : kept_folders)
+    std::filesystem::create_directory(folder + "/" + name);
+  for (const std::string& name : kept_files) std::ofstream(folder + "/" + name) << "kept";
+  std::filesystem::create_symlink(outside, folder + "/link.abcdef.tmp");
+  std::filesystem::create_symlink(folder + "/nowhere", folder + "/dangling.x0y1z2.tmp");
+
+  first->form_load();
+  const std::set<std::string> after_start = names_in(folder);
+  for (const std::string& name : kept_folders)
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/" + name)) << name;
+  for (const std::string& name : kept_files) EXPECT_TRUE(after_start.count(name)) << name;
+  for (const std::string& name : left_by_kills) EXPECT_FALSE(after_start.count(name)) << name;
+  EXPECT_FALSE(after_start.count("link.abcdef.tmp"));
+  EXPECT_FALSE(after_start.count("dangling.x0y1z2.tmp"));
+  std::ifstream target(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "not the game's");
+  std::filesystem::remove(outside);
+
+  kill_a_write_of(folder + "/lastsave");
+  const std::set<std::string> while_running = names_in(folder);
+  HeadlessGame second(folder);
+  EXPECT_THROW(second->form_load(), ProgramExit);
+  EXPECT_EQ(names_in(folder), while_running);
 }

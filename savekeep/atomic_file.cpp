@@ -1,6 +1,7 @@
 // Writing a file whole through a temporary file beside it.
 #include "savekeep/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,10 +10,15 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "retrokit/errors.h"
 
 namespace {
+
+// The characters and the length of the part drawn afresh for each temporary file.
+const std::string TEMP_DIGITS = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t TEMP_DRAWN = 6;
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
   throw retrokit::IOError(what + " " + path + ": " + std::strerror(error));
@@ -48,13 +54,12 @@ struct TempFile {
 // that name: whatever waits beside the file (a link planted to reach a file elsewhere, a file
 // left by a killed save) is passed over, never written through or into.
 TempFile create_temp_beside(const std::string& path) {
-  static const char DIGITS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937_64 draws{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> digit(0, sizeof DIGITS - 2);
+  std::uniform_int_distribution<std::size_t> digit(0, TEMP_DIGITS.size() - 1);
   int error = EEXIST;
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
     std::string temp = path + ".";
-    for (int i = 0; i < 6; ++i) temp += DIGITS[digit(draws)];
+    for (std::size_t i = 0; i < TEMP_DRAWN; ++i) temp += TEMP_DIGITS.at(digit(draws));
     temp += TEMP_SUFFIX;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) return {fd, temp};
@@ -64,6 +69,39 @@ TempFile create_temp_beside(const std::string& path) {
 }
 
 }  // namespace
+
+bool is_temp_file_name(const std::string& name) {
+  const std::string suffix = TEMP_SUFFIX;
+  const std::size_t tail = 1 + TEMP_DRAWN + suffix.size();
+  if (name.size() <= tail) return false;
+  const std::size_t point = name.size() - tail;
+  if (name[point] != '.') return false;
+  if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+  const std::string drawn = name.substr(point + 1, TEMP_DRAWN);
+  return drawn.find_first_not_of(TEMP_DIGITS) == std::string::npos;
+}
+
+void remove_left_temp_files(const std::string& folder) {
+  const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd < 0) return;
+  DIR* entries = ::fdopendir(folder_fd);
+  if (entries == nullptr) {
+    ::close(folder_fd);
+    return;
+  }
+  // Names first, removals after: a folder is not changed while it is being read.
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (is_temp_file_name(entry->d_name)) names.emplace_back(entry->d_name);
+  }
+  for (const std::string& name : names) {
+    struct stat st;
+    if (::fstatat(folder_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    // Should a folder take the name meanwhile, unlinkat refuses it.
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) ::unlinkat(folder_fd, name.c_str(), 0);
+  }
+  ::closedir(entries);
+}
 
 int sync_to_disk(int fd) {
   return ::fsync(fd);

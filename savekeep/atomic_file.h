@@ -9,6 +9,16 @@
 // saved game or named by one.
 inline const char* const TEMP_SUFFIX = ".tmp";
 
+// Whether a file name has the exact form of the temporary files the writes make: the file's
+// own name, a point, six small letters or digits drawn afresh, and TEMP_SUFFIX.
+bool is_temp_file_name(const std::string& name);
+
+// Removes what writes killed mid-way left in the folder: the regular files, and links, whose
+// names have the temporary form (a link goes, never its target). Nothing else, nothing in a
+// subfolder; what cannot be removed stays. Only the copy of the game that holds the folder's
+// lock may call it, since another copy's write in progress has a temporary file too.
+void remove_left_temp_files(const std::string& folder);
+
 // Puts what was written to an open file or folder on the disk; as fsync, 0 when done, else -1
 // with errno set. A test stands a slow disk in for it.
 using DiskSync = std::function<int(int fd)>;

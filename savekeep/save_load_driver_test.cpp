@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,11 @@ std::string after(const Lines& lines, const std::string& marker, const std::stri
 int seconds_in(const std::string& line) {
   const std::size_t comma = line.rfind(", ");
   return comma == std::string::npos ? -1 : std::atoi(line.c_str() + comma + 2);
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 const Lines BEGIN_GAME = {
@@ -138,6 +145,84 @@ TEST(SaveAndLoadThroughTheMenus, ATypedNameOfAFileLargerThanTheChooserOffersIsRe
   ASSERT_NE(refused, heard.end());
   EXPECT_NE(std::find(refused, heard.end(), "SAY 0 Game loaded."), heard.end());
   fs::remove_all(folder);
+}
+
+// A typed name replaces a saved game of the folder, or makes a new one, and nothing else: not
+// the program (the game folder may be the program's own), a note, a folder, a link (even to a
+// saved game), nor a name the program's files go by in another letter case.
+TEST(SaveAndLoadThroughTheMenus, ASaveReplacesOnlyASavedGame) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("tidewrack2 save over " + std::to_string(::getpid()));
+  const fs::path outside = folder.string() + " outside";
+  fs::remove_all(folder);
+  fs::remove(outside);
+  fs::create_directories(folder);
+  const std::string program = "#!/bin/sh\necho the game\n";
+  const std::string old_save = "2.8e\r\n 0 \r\n";
+  std::ofstream(outside, std::ios::binary) << old_save;
+  struct Case {
+    std::string name;
+    std::function<void()> stand;     // what stands at the name before the save
+    bool saved;                      // "Game saved." (else "Error saving game.")
+    std::function<bool()> after_ok;  // what stands there afterwards
+  };
+  const fs::path at = folder;
+  const std::vector<Case> cases = {
+      {"tidewrack2",
+       [&] {
+         std::ofstream(at / "tidewrack2", std::ios::binary) << program;
+         fs::permissions(at / "tidewrack2", fs::perms::owner_exec, fs::perm_options::add);
+       },
+       false,
+       [&] {
+         return read_file(at / "tidewrack2") == program &&
+                (fs::status(at / "tidewrack2").permissions() & fs::perms::owner_exec) !=
+                    fs::perms::none;
+       }},
+      {"TIDEWRACK2-Driver", [] {}, false, [&] { return !fs::exists(at / "TIDEWRACK2-Driver"); }},
+      {"Progress.INI", [] {}, false, [&] { return !fs::exists(at / "Progress.INI"); }},
+      {"note to Ann", [&] { std::ofstream(at / "note to Ann") << "2.8 litres of milk\n"; }, false,
+       [&] { return read_file(at / "note to Ann") == "2.8 litres of milk\n"; }},
+      {"pictures",
+       [&] {
+         fs::create_directory(at / "pictures");
+         std::ofstream(at / "pictures" / "boat.png") << "png";
+       },
+       false, [&] { return read_file(at / "pictures" / "boat.png") == "png"; }},
+      {"shortcut", [&] { fs::create_symlink(outside, at / "shortcut"); }, false,
+       [&] { return fs::is_symlink(at / "shortcut") && read_file(outside) == old_save; }},
+      {"old farm", [&] { std::ofstream(at / "old farm", std::ios::binary) << old_save; }, true,
+       [&] {
+         const std::string now = read_file(at / "old farm");
+         return now != old_save && now.rfind("2.8e\r\n", 0) == 0;
+       }},
+      {"new farm", [] {}, true,
+       [&] { return read_file(at / "new farm").rfind("2.8e\r\n", 0) == 0; }},
+  };
+
+  // "Save game" of the main menu, each name typed in its turn; the menu stays on the entry.
+  Lines script = BEGIN_GAME;
+  for (const char* c : {"key Escape", "wait 200", "key Down", "key Down"}) script.push_back(c);
+  for (const Case& c : cases) {
+    c.stand();
+    for (const std::string& command : Lines{"key Return", "wait 200", "key M", "text " + c.name,
+                                            "wait 200", "key Return", "wait 200"})
+      script.push_back(command);
+  }
+  const Lines heard = drive(folder, script);
+  EXPECT_EQ(heard.back(), "EXIT 0");
+  Lines outcomes;
+  for (const std::string& line : heard) {
+    if (line == "SAY 0 Game saved." || line == "SAY 0 Error saving game.") outcomes.push_back(line);
+  }
+  ASSERT_EQ(outcomes.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(outcomes[i], cases[i].saved ? "SAY 0 Game saved." : "SAY 0 Error saving game.")
+        << cases[i].name;
+    EXPECT_TRUE(cases[i].after_ok()) << cases[i].name;
+  }
+  fs::remove_all(folder);
+  fs::remove(outside);
 }
 
 }  // namespace

@@ -4,3 +4,10 @@
 #include <string>
 
 bool save_name_allowed(const std::string& name);
+
+// Whether a save may be written now under the typed name in the game folder. Besides the rule
+// above, the name is none of the program's own files or programs in any letter case (a folder
+// on a disk that ignores case holds them under every spelling), and nothing stands at it but a
+// saved game, which the save replaces: a note, a sound, a folder, a link or anything else there
+// is the player's and stays. Asked right before the write, as the answer holds only until then.
+bool save_may_write(const std::string& folder, const std::string& name);

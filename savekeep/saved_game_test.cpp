@@ -270,6 +270,18 @@ TEST_F(SavedGames, RefusedNamesSaveNothingAndLoadNothing) {
   }
 }
 
+// The program under test is no tidewrack2, yet its own file is as much the program's: a save
+// under its name, in any letter case, is refused whether or not the file is in the folder.
+TEST_F(SavedGames, TheRunningProgramsNameSavesNothing) {
+  make_rich_game(*g, 1, 1, 1);
+  const std::string program = fs::read_symlink("/proc/self/exe").filename().string();
+  for (const std::string& name : {program, retrokit::ucase(program)}) {
+    g->savegame(name);
+    EXPECT_EQ(last_line(g), "SAY 0 Error saving game.") << name;
+    EXPECT_FALSE(fs::exists(file(name))) << name;
+  }
+}
+
 // Each damaged copy of a good save is refused, and the game in memory is left exactly as it
 // was, down to its open menu.
 TEST_F(SavedGames, DamagedFilesAreRefusedWithNothingChanged) {

@@ -23,11 +23,15 @@ void play_confirmation(Game& g, const char* sound) {
 void IOMixin::savegame(const std::string& tempm, bool silent) {
   Game& g = self();
   try {
-    if (!save_name_allowed(tempm)) throw SaveFileError("not a name for a saved game: " + tempm);
     const std::string path = (std::filesystem::path(g.app) / tempm).string();
+    const std::string bytes = write_saved_game(_capture_game());
     // Written while the player waits, after every file handed to the writer before it, so
-    // that the report below follows the file in place.
-    g._disk_writer.write_now(path, write_saved_game(_capture_game()));
+    // that the report below follows the file in place. What stands at the name is looked at
+    // once those are done, right before the write.
+    g._disk_writer.finish();
+    if (!save_may_write(g.app, tempm))
+      throw SaveFileError("no saved game may be written as: " + tempm);
+    g._disk_writer.write_now(path, bytes);
   } catch (const std::exception&) {
     if (!silent) g.sayit("Error saving game.");
     return;
