@@ -68,7 +68,8 @@ int one_start(const std::string& folder, int report_fd) {
     reporting->fd = report_fd;
     return std::make_unique<SpeechEngine>(
         std::move(reporting),
-        []() -> std::unique_ptr<ScreenReader> { return SpeechdReader::connect(); });
+        []() -> std::unique_ptr<ScreenReader> { return SpeechdReader::connect(); },
+        ReaderLink::Calls::OWN_THREAD);
   };
   // The player ends the intro at once: the key is there when the title wait begins.
   services.title_changed = [](const std::string&) {

@@ -147,9 +147,10 @@ TEST(HeadlessFixture, RecordsSpeechPerOutput) {
   HeadlessGame g;
   g->speech->say("Hello");
   g->speech->mode = 3;
-  g->speech->say("Nobody hears this");
+  // No reader connected yet: the voice speaks its line.
+  g->speech->say("Voice instead");
   g->speech->loadjaws();
   g->speech->say("Reader");
-  std::vector<std::string> want = {"SAY 0 Hello", "SAY 3 Reader"};
+  std::vector<std::string> want = {"SAY 0 Hello", "SAY 0 Voice instead", "SAY 3 Reader"};
   EXPECT_EQ(g.transcript(), want);
 }

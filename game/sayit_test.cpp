@@ -38,8 +38,8 @@ TEST(Sayit, EachModeReachesItsOutputAndPumpsAsOftenAsItShould) {
       // The title mode: a new message is set once, without a pump.
       {1, true, false, {"TITLE Hello."}, 0},
       {3, true, true, {"SAY 3 Hello."}, 0},
-      // The screen-reader mode without a screen reader: shown only.
-      {3, true, false, {}, 0},
+      // The screen-reader mode without a screen reader: the voice speaks instead.
+      {3, true, false, {"SAY 0 Hello."}, 0},
       {7, true, true, {}, 0},
   };
   for (const Case& c : cases) {

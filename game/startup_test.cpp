@@ -198,6 +198,34 @@ TEST(StartUp, AFailedAudioStartIsLoggedAndPlayGoesOnSilently) {
             0);
 }
 
+// The screen reader is the player's chosen output. When none answers at start, the voice takes
+// over and says why, as the output key does, rather than leave the game mute; the log says so
+// and the choice is kept for a start where the reader answers.
+TEST(StartUp, WithTheScreenReaderChosenAndNoneAnsweringTheVoiceSpeaks) {
+  const char* const NO_READER = "SAY 0 Jaws does not seem to be responding, Sapi on.";
+  for (const bool running : {true, false}) {
+    HeadlessGame g;
+    g.host.screen_reader_running = running;
+    g->sapi = 3;
+    g->_saveprogress();
+    const std::string settings = read_bytes(g->app + "/progress.ini");
+    g->form_load();
+    g->form_activate();
+    const auto& t = g.transcript();
+    const bool told = std::find(t.begin(), t.end(), NO_READER) != t.end();
+    const bool logged = debug_log(g).find("No screen reader answers") != std::string::npos;
+    EXPECT_EQ(g->sapi, Num(running ? 3 : 0));
+    EXPECT_EQ(told, !running);
+    EXPECT_EQ(logged, !running);
+    EXPECT_EQ(read_bytes(g->app + "/progress.ini"), settings);
+    if (running) {
+      line_at(g, "SAY 3 Welcome to Tidewrack 2, version 2.8e, by Brenwick.  Main menu.");
+    } else {
+      EXPECT_LT(line_at(g, NO_READER), line_at(g, WELCOME));
+    }
+  }
+}
+
 // What killed writes left is cleared once this copy holds the folder's lock: files and links of
 // the temporary form alone, never a link's target, nothing in a subfolder. A copy refused for
 // the lock clears nothing, as the running one may be writing.

@@ -192,6 +192,11 @@ TEST(SoundDevice, AfterOneFailedWriteTheVoiceAnswersTheNextKey) {
   g.sapi = 0;
 
   ASSERT_TRUE(a.comes_back("The voice's sound device was lost.", heard)) << a.debug_log();
+  // A reopened device counts as heard once it has held: until then lines go to the title too.
+  ASSERT_TRUE(within_seconds(10, [&] {
+    a.look_round();
+    return count_of(a.debug_log(), "The voice's sound device is back.") > 0;
+  })) << a.debug_log();
   const std::size_t before_key = samples_of(heard).size();
   a.titles.clear();
   a.press(SDLK_DOWN);

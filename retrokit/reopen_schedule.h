@@ -33,6 +33,10 @@ class ReopenSchedule {
     return true;
   }
 
+  // Whether a loss was noted and the device has not yet held since (see holds): one that
+  // opens and then fails every write is never trusted in between.
+  bool in_doubt() const { return loss_noted_; }
+
  private:
   bool loss_noted_ = false;
   bool tried_ = false;

@@ -24,6 +24,7 @@ class AudioSink {
   // default device opened in its place, at once and then about once a second while that
   // fails. Each loss and each return is noted once. Never waits and never throws.
   virtual void keep_device(std::uint64_t /*now_ms*/, const Note& /*note*/) {}
-  // Whether what is played now can be heard: false while the device is lost.
+  // Whether what is played now can be heard: false while the device is lost, and after a loss
+  // until the reopened device has held.
   virtual bool has_device() const { return true; }
 };

@@ -71,7 +71,9 @@ void SdlAudioSink::keep_device(std::uint64_t now_ms, const Note& note) {
 }
 
 bool SdlAudioSink::has_device() const {
-  return open_ && device_->working();
+  // A reopened device may accept and then fail every write: its lines go to the title as well
+  // until it has held.
+  return open_ && device_->working() && !reopening_.in_doubt();
 }
 
 void SdlAudioSink::set_tap(Tap tap) {

@@ -11,8 +11,8 @@
 #include <mutex>
 #include <vector>
 
-#include "speech/audio_sink.h"
 #include "retrokit/reopen_schedule.h"
+#include "speech/audio_sink.h"
 #include "speech/voice_device.h"
 
 class SdlAudioSink : public AudioSink {

@@ -111,7 +111,6 @@ TEST_F(SinkFixture, AfterAFailedWriteTheQueuePlaysOnTheReopenedDeviceAndNothingT
 
   keep(0);
   EXPECT_EQ(device.opens, 2);
-  EXPECT_TRUE(sink->has_device());
   device.ask();
 
   const std::vector<std::int16_t> second = line(-5000, FRAMES);
@@ -128,7 +127,7 @@ TEST_F(SinkFixture, AfterAFailedWriteTheQueuePlaysOnTheReopenedDeviceAndNothingT
 
 // A device that will not open is tried at once, then once a second, one open a look and never
 // a wait; one that fails again right after it opened is the same loss; its return is noted
-// once it has held a second.
+// once it has held a second. Until then it is not counted as heard.
 TEST_F(SinkFixture, ADeviceThatWillNotOpenIsTriedOnceASecondAndNotedOnce) {
   device.opens_failing = 2;
   device.lost = true;  // removed
@@ -140,9 +139,9 @@ TEST_F(SinkFixture, ADeviceThatWillNotOpenIsTriedOnceASecondAndNotedOnce) {
     std::size_t notes;
   };
   const std::vector<Look> looks = {
-      {0, false, 2, false, 1},    {400, false, 2, false, 1}, {999, false, 2, false, 1},
-      {1000, false, 3, false, 1}, {2000, false, 4, true, 1}, {2500, true, 4, false, 1},
-      {3000, false, 5, true, 1},  {3999, false, 5, true, 1}, {4000, false, 5, true, 2},
+      {0, false, 2, false, 1},    {400, false, 2, false, 1},  {999, false, 2, false, 1},
+      {1000, false, 3, false, 1}, {2000, false, 4, false, 1}, {2500, true, 4, false, 1},
+      {3000, false, 5, false, 1}, {3999, false, 5, false, 1}, {4000, false, 5, true, 2},
       {60000, false, 5, true, 2},
   };
   for (const Look& look : looks) {
@@ -154,6 +153,38 @@ TEST_F(SinkFixture, ADeviceThatWillNotOpenIsTriedOnceASecondAndNotedOnce) {
   }
   EXPECT_EQ(notes, (std::vector<std::string>{"The voice's sound device was lost.",
                                              "The voice's sound device is back."}));
+}
+
+// A sound server that accepts the device and then fails every write: each reopened device is
+// lost again at its first buffer, so it never counts as heard, however the looks fall between
+// the reopen and the failing write.
+TEST_F(SinkFixture, ADeviceThatOpensAndFailsEveryWriteIsNeverCountedAsHeard) {
+  device.fail_next_write = true;
+  device.ask();
+  for (std::uint64_t at_ms = 0; at_ms <= 5000; at_ms += 250) {
+    keep(at_ms);
+    EXPECT_FALSE(sink->has_device()) << at_ms;
+    if (device.open && !device.lost) {
+      device.fail_next_write = true;
+      device.ask();
+    }
+    EXPECT_FALSE(sink->has_device()) << at_ms;
+  }
+  EXPECT_EQ(device.opens, 7);
+  EXPECT_EQ(notes, (std::vector<std::string>{"The voice's sound device was lost."}));
+}
+
+// A reopened device that plays on is counted as heard once it has held a second.
+TEST_F(SinkFixture, AReopenedDeviceCountsAsHeardOnceItHasHeld) {
+  device.fail_next_write = true;
+  device.ask();
+  keep(0);
+  EXPECT_FALSE(sink->has_device());
+  device.ask();
+  keep(999);
+  EXPECT_FALSE(sink->has_device());
+  keep(1000);
+  EXPECT_TRUE(sink->has_device());
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <limits>
 
-SpeechEngine::SpeechEngine(std::unique_ptr<Voice> voice, ReaderFactory reader_factory)
+SpeechEngine::SpeechEngine(std::unique_ptr<Voice> voice, ReaderFactory reader_factory,
+                           ReaderLink::Calls reader_calls)
     : voice_(std::move(voice)), reader_factory_(std::move(reader_factory)) {
+  if (reader_factory_) reader_link_ = std::make_unique<ReaderLink>(reader_factory_, reader_calls);
   if (!voice_) return;
   try {
     voice_->set_rate(3);
@@ -36,41 +38,70 @@ void SpeechEngine::say(const std::string& text) {
 }
 
 void SpeechEngine::say_to_reader(const std::string& text) {
-  if (reader_ && send_to_reader(text)) return;
-  // Only a connection that loadjaws made is made again.
-  if (!reader_lost_ || !reader_factory_ || !reader_reconnecting_.try_now(now_ms())) return;
-  try {
-    reader_ = reader_factory_();
-  } catch (...) {
-    reader_.reset();
+  take_reader_news();
+  if (!reader_connected_) {
+    if (!text.empty() && !reader_missing_noted_) {
+      reader_missing_noted_ = true;
+      note(READER_MISSING);
+    }
+    say_instead(text);
+    return;
   }
-  if (!reader_) return;
-  reader_lost_ = false;
-  // The line once more, on the new connection; should that fail too, the next line tries.
-  send_to_reader(text);
+  const std::uint64_t now = now_ms();
+  if (!reader_lost_) {
+    reader_link_->send(text, now, false);
+    reader_has_lines_ = !text.empty();
+  } else if (!text.empty() && !reader_link_->busy() && reader_reconnecting_.try_now(now)) {
+    // The try is this line's alone: heard from the voice only if the reader does not take it.
+    reader_link_->send(text, now, true);
+  } else {
+    say_instead(text);
+    return;
+  }
+  // Calls made in line have their outcome already.
+  take_reader_news();
 }
 
-bool SpeechEngine::send_to_reader(const std::string& text) {
-  try {
-    reader_->say(text);
-    reader_has_lines_ = !text.empty();
-    if (reader_reconnecting_.holds(now_ms())) note("The screen reader's connection is back.");
-    return true;
-  } catch (...) {
-    // A restarted speech service leaves the old connection dead for good.
-    reader_.reset();
+void SpeechEngine::take_reader_news() {
+  if (!reader_link_ || !reader_connected_) return;
+  const std::uint64_t now = now_ms();
+  std::string not_taken;
+  for (ReaderLink::Outcome& outcome : reader_link_->collect(now)) {
+    if (outcome.taken) {
+      reader_lost_ = false;
+      continue;
+    }
     reader_lost_ = true;
     reader_has_lines_ = false;
     if (reader_reconnecting_.lost()) note("The screen reader's connection was lost.");
-    return false;
+    // Lines given up on together are heard together: one after another, the voice would cut
+    // each off with the next.
+    if (outcome.line && !outcome.line->empty())
+      not_taken += (not_taken.empty() ? "" : " ") + *outcome.line;
+  }
+  if (!reader_lost_ && reader_reconnecting_.holds(now))
+    note("The screen reader's connection is back.");
+  if (!not_taken.empty()) say_instead(not_taken);
+}
+
+void SpeechEngine::say_instead(const std::string& text) {
+  if (text.empty()) return;
+  try {
+    if (voice_) voice_->speak(text);
+  } catch (...) {
+  }
+  try {
+    if (!voice_ || !voice_->has_output()) set_title(text);
+  } catch (...) {
   }
 }
 
 void SpeechEngine::key_pressed() {
-  if (!reader_ || !reader_has_lines_) return;
+  if (!reader_connected_ || reader_lost_ || !reader_has_lines_) return;
   reader_has_lines_ = false;
   try {
-    reader_->say("");
+    reader_link_->cancel(now_ms());
+    take_reader_news();
   } catch (...) {
   }
 }
@@ -99,15 +130,16 @@ void SpeechEngine::set_rate(const retrokit::Num& value) {
 
 void SpeechEngine::loadjaws() {
   // A second call replaces the first connection.
-  reader_.reset();
   reader_has_lines_ = false;
   reader_lost_ = false;
+  reader_reconnecting_ = ReopenSchedule();
+  reader_missing_noted_ = false;
   try {
-    if (reader_factory_) reader_ = reader_factory_();
+    reader_connected_ = reader_link_ && reader_link_->connect();
   } catch (...) {
-    reader_.reset();
+    reader_connected_ = false;
   }
-  jaws = reader_ ? 1 : 0;
+  jaws = reader_connected_ ? 1 : 0;
 }
 
 void SpeechEngine::set_title_setter(TitleSetter setter) {
@@ -132,9 +164,9 @@ void SpeechEngine::set_notes(SpeechNote note) {
 }
 
 void SpeechEngine::keep_outputs() {
-  if (!voice_) return;
   try {
-    voice_->keep_output(now_ms(), [this](const std::string& line) { note(line); });
+    if (voice_) voice_->keep_output(now_ms(), [this](const std::string& line) { note(line); });
+    take_reader_news();
   } catch (...) {
   }
 }

@@ -11,6 +11,7 @@
 
 #include "retrokit/num.h"
 #include "retrokit/reopen_schedule.h"
+#include "speech/reader_link.h"
 
 // Global names on purpose: the game object has an attribute called speech.
 
@@ -38,15 +39,6 @@ class Voice {
   virtual bool has_output() const { return true; }
 };
 
-// The screen reader the player already runs.
-class ScreenReader {
- public:
-  virtual ~ScreenReader() = default;
-  // Hands the text to the screen reader; an empty text cancels what it is saying. Throws when
-  // the service refuses it or the connection is gone.
-  virtual void say(const std::string& text) = 0;
-};
-
 class SpeechEngine {
  public:
   using ReaderFactory = std::function<std::unique_ptr<ScreenReader>()>;
@@ -58,9 +50,16 @@ class SpeechEngine {
   static constexpr int TITLE_AND_CHORD = 2;
   static constexpr int SCREEN_READER = 3;
 
+  // The debug log's line when the screen reader's output is wanted and no reader answers.
+  static constexpr const char* READER_MISSING =
+      "No screen reader answers: its lines are spoken by the voice.";
+
   // voice may be null (none could be made); it is set to rate 3 and volume 100 here and dropped
   // when it refuses either. reader_factory is what loadjaws calls; it may throw or give null.
-  SpeechEngine(std::unique_ptr<Voice> voice, ReaderFactory reader_factory);
+  // The screen reader's calls are made in line unless reader_calls puts them on a thread of
+  // their own, as a real speech service needs (see ReaderLink).
+  SpeechEngine(std::unique_ptr<Voice> voice, ReaderFactory reader_factory,
+               ReaderLink::Calls reader_calls = ReaderLink::Calls::IN_LINE);
   ~SpeechEngine();
   SpeechEngine(const SpeechEngine&) = delete;
   SpeechEngine& operator=(const SpeechEngine&) = delete;
@@ -72,14 +71,19 @@ class SpeechEngine {
 
   // Whether a voice exists.
   bool tts() const { return voice_ != nullptr; }
-  // Whether a screen reader connection exists.
-  bool jfw() const { return reader_ != nullptr; }
+  // Whether loadjaws connected the screen reader (it may be lost since).
+  bool jfw() const { return reader_connected_; }
+  // Whether that connection takes lines now: it is not lost, as far as the game has seen.
+  bool reader_answers() const { return reader_connected_ && !reader_lost_; }
   // The last text handed to the title setter, leading blank included; none before the first.
   const std::optional<std::string>& last_title() const { return last_title_; }
 
-  // Puts the text out through the output that mode selects; never fails. While the voice's
-  // sound device is lost, its lines go to the window title as well. A line the screen reader
-  // fails connects it again (at most once a second) and is sent once more.
+  // Puts the text out through the output that mode selects; never fails and never waits on a
+  // speech service. While the voice's sound device is lost, its lines go to the window title
+  // as well. A line the screen reader does not take (there is none, it refuses the line, or
+  // it does not answer within a second) is put out as the voice's is; the reader then counts
+  // as lost until it answers again, and connecting it again is tried with a line of its own
+  // at most once a second.
   void say(const std::string& text);
   // Cuts the voice off, whatever mode is; the screen reader is not told.
   void silence();
@@ -99,27 +103,35 @@ class SpeechEngine {
   void set_clock(std::function<std::uint64_t()> clock);
   // Where the losses and returns of the outputs are noted; nowhere until one is set.
   void set_notes(SpeechNote note);
-  // Looks after the voice's sound device (see Voice::keep_output); called on the game's
-  // thread wherever it takes window events. Never fails.
+  // Looks after the voice's sound device (see Voice::keep_output) and puts out the screen
+  // reader's lines that it did not take; called on the game's thread wherever it takes window
+  // events. Never fails.
   void keep_outputs();
 
  private:
   void set_title(const std::string& text);
   void say_to_reader(const std::string& text);
-  // Sends the line on the connection there is; false, with the connection let go, when it fails.
-  bool send_to_reader(const std::string& text);
+  // Takes what came of the screen reader's calls: the lines it did not take are put out as
+  // the voice's are, and its losses and returns are noted.
+  void take_reader_news();
+  // A line the screen reader did not take.
+  void say_instead(const std::string& text);
   std::uint64_t now_ms() const;
   void note(const std::string& line) const;
 
   std::unique_ptr<Voice> voice_;
   ReaderFactory reader_factory_;
-  std::unique_ptr<ScreenReader> reader_;
+  std::unique_ptr<ReaderLink> reader_link_;
   TitleSetter title_setter_;
   std::optional<std::string> last_title_;
+  // loadjaws made a connection.
+  bool reader_connected_ = false;
   // The screen reader was given a line since the last key press.
   bool reader_has_lines_ = false;
   // The connection loadjaws made was lost and is not back yet.
   bool reader_lost_ = false;
+  // That no screen reader is there to take the lines was noted.
+  bool reader_missing_noted_ = false;
   ReopenSchedule reader_reconnecting_;
   std::function<std::uint64_t()> clock_;
   SpeechNote note_;

@@ -229,15 +229,38 @@ TEST_F(EngineFixture, RateIsCutTowardZeroAndRefusedValuesAreIgnored) {
   }
 }
 
-TEST_F(EngineFixture, ScreenReaderModeWithoutAConnectionDoesNothing) {
-  reader_fails_to_connect = true;
-  auto engine = make();
-  engine->loadjaws();
-  EXPECT_EQ(engine->jaws, 0);
-  EXPECT_FALSE(engine->jfw());
-  engine->mode = 3;
-  engine->say("Hello");
-  EXPECT_TRUE(out.lines.empty());
+// With no screen reader to take them, the reader's lines are heard from the voice, or read
+// from the title when the voice has no device or there is none; that the reader is missing is
+// noted once.
+TEST_F(EngineFixture, ScreenReaderModeWithoutAConnectionSpeaksThroughTheVoice) {
+  struct Case {
+    bool with_voice;
+    bool device;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {true, true, {"VOICE Hello", "VOICE Main menu."}},
+      {true, false, {"VOICE Hello", "TITLE Hello", "VOICE Main menu.", "TITLE Main menu."}},
+      {false, false, {"TITLE Hello", "TITLE Main menu."}},
+  };
+  for (const Case& c : cases) {
+    reader_fails_to_connect = true;
+    auto engine = make(c.with_voice);
+    if (c.with_voice) voice->device = c.device;
+    engine->loadjaws();
+    EXPECT_EQ(engine->jaws, 0);
+    EXPECT_FALSE(engine->jfw());
+    engine->mode = 3;
+    engine->say("Hello");
+    engine->say("");
+    engine->say("Main menu.");
+    EXPECT_EQ(out.lines, c.expected) << c.with_voice << c.device;
+    EXPECT_EQ(
+        notes,
+        (std::vector<std::string>{"No screen reader answers: its lines are spoken by the voice."}));
+    out.lines.clear();
+    notes.clear();
+  }
 }
 
 TEST_F(EngineFixture, LoadjawsConnectsAnewEachTime) {
@@ -269,9 +292,9 @@ TEST_F(EngineFixture, WhileTheVoiceHasNoDeviceItsLinesGoToTheTitleToo) {
                                                  "VOICE ", "VOICE Load game."}));
 }
 
-// A restarted speech service leaves the connection dead: the line that fails on it connects
-// again and is sent once more, and the loss and the return are noted once each.
-TEST_F(EngineFixture, AScreenReaderLineThatFailsConnectsAgainAndIsSentOnceMore) {
+// A restarted speech service leaves the connection dead: the line that fails on it is heard
+// from the voice, the next connects again, and the loss and the return are noted once each.
+TEST_F(EngineFixture, AScreenReaderLineThatFailsIsSpokenByTheVoiceAndTheNextConnectsAgain) {
   auto engine = make();
   engine->loadjaws();
   engine->mode = SpeechEngine::SCREEN_READER;
@@ -284,7 +307,7 @@ TEST_F(EngineFixture, AScreenReaderLineThatFailsConnectsAgainAndIsSentOnceMore) 
   now_ms = 5000;
   engine->say("Exit the game.");
   EXPECT_EQ(readers_made, 2);
-  EXPECT_EQ(out.lines, (std::vector<std::string>{"READER Wheat harvested.", "READER Logs cut.",
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"READER Wheat harvested.", "VOICE Logs cut.",
                                                  "READER Main menu.", "READER Load game.",
                                                  "READER Exit the game."}));
   EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost.",
@@ -292,7 +315,7 @@ TEST_F(EngineFixture, AScreenReaderLineThatFailsConnectsAgainAndIsSentOnceMore) 
 }
 
 // While the service is down, connecting is tried at most once a second, never at every line,
-// and the lines meanwhile are dropped; the first line once it is up again is heard.
+// and the lines meanwhile are the voice's; from the first try that connects on, the reader's.
 TEST_F(EngineFixture, AScreenReaderWhoseServiceIsDownIsTriedAtMostOnceASecond) {
   auto engine = make();
   engine->loadjaws();
@@ -305,8 +328,8 @@ TEST_F(EngineFixture, AScreenReaderWhoseServiceIsDownIsTriedAtMostOnceASecond) {
     int connects_tried;
   };
   const std::vector<Step> steps = {
-      {0, false, 2},   {400, false, 2}, {999, false, 2}, {1000, false, 3},
-      {1500, true, 3}, {1999, true, 3}, {2000, true, 4},
+      {0, false, 1},   {400, false, 2}, {1399, false, 2}, {1400, false, 3},
+      {1500, true, 3}, {2399, true, 3}, {2400, true, 4},  {2500, true, 4},
   };
   for (const Step& step : steps) {
     now_ms = step.at_ms;
@@ -314,7 +337,9 @@ TEST_F(EngineFixture, AScreenReaderWhoseServiceIsDownIsTriedAtMostOnceASecond) {
     engine->say("At " + std::to_string(step.at_ms));
     EXPECT_EQ(connects_tried, step.connects_tried) << step.at_ms;
   }
-  EXPECT_EQ(out.lines, (std::vector<std::string>{"READER At 2000"}));
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE At 0", "VOICE At 400", "VOICE At 1399",
+                                                 "VOICE At 1400", "VOICE At 1500", "VOICE At 2399",
+                                                 "READER At 2400", "READER At 2500"}));
   EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost."}));
 }
 
@@ -338,7 +363,8 @@ TEST_F(EngineFixture, FailuresOfAnOutputNeverReachTheCaller) {
   EXPECT_NO_THROW(engine->say("lost"));
   EXPECT_FALSE(engine->last_title().has_value());
 
-  EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE heard"}));
+  // The line the reader could not take is the voice's.
+  EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE heard", "VOICE lost"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <libspeechd.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -73,4 +74,10 @@ void SpeechdReader::say(const std::string& text) {
                         : spd_say(connection_->spd, SPD_MESSAGE, text.c_str());
   });
   if (result < 0) throw retrokit::Error("speech-dispatcher refused the text");
+}
+
+void SpeechdReader::interrupt() {
+  // Only the socket is touched: the connection itself belongs to the thread that may be
+  // inside a call on it.
+  shutdown(connection_->spd->socket, SHUT_RDWR);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "speech/speech_engine.h"
+#include "speech/reader_link.h"
 
 class SpeechdReader : public ScreenReader {
  public:
@@ -18,6 +18,8 @@ class SpeechdReader : public ScreenReader {
 
   // Throws retrokit::Error when the service refuses the text.
   void say(const std::string& text) override;
+  // Shuts the connection's socket: a say waiting on a stuck service returns failing.
+  void interrupt() override;
 
  private:
   struct Connection;

@@ -12,6 +12,8 @@ std::unique_ptr<SpeechEngine> make_system_speech_engine() {
   } catch (...) {
     // No voice: the game shows its messages in the window title instead.
   }
+  // A speech service can hang without closing its connection: the game never waits on it.
   return std::make_unique<SpeechEngine>(
-      std::move(voice), []() -> std::unique_ptr<ScreenReader> { return SpeechdReader::connect(); });
+      std::move(voice), []() -> std::unique_ptr<ScreenReader> { return SpeechdReader::connect(); },
+      ReaderLink::Calls::OWN_THREAD);
 }

@@ -34,6 +34,7 @@ HeadlessHost::HeadlessHost() {
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a test folder");
   path_ = tmpl;
   speech_ = std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(transcript), [this] {
+    if (!screen_reader_running) throw std::runtime_error("no screen reader");
     return std::make_unique<RecordingReader>(transcript);
   });
 }
@@ -41,6 +42,7 @@ HeadlessHost::HeadlessHost() {
 HeadlessHost::HeadlessHost(const std::string& shared_folder)
     : path_(shared_folder), owns_folder_(false) {
   speech_ = std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(transcript), [this] {
+    if (!screen_reader_running) throw std::runtime_error("no screen reader");
     return std::make_unique<RecordingReader>(transcript);
   });
 }

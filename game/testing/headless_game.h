@@ -66,6 +66,8 @@ class HeadlessHost : public GameHost {
 
   std::vector<std::string> transcript;
   std::deque<std::string> input_answers;
+  // Whether a screen reader answers when the game connects to one.
+  bool screen_reader_running = true;
   // Starts at 12:00:00.0; only the game's own sleeps (or a test) move it on.
   FakeClock fake_clock;
   // Events waiting in the window library's queue, oldest first.
