@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -50,7 +52,9 @@ struct HeadlessApp {
   FakeClock* clock = nullptr;
   std::unique_ptr<App> app;
 
-  HeadlessApp() {
+  HeadlessApp() : HeadlessApp(nullptr, ReaderLink::Calls::IN_LINE) {}
+  // With a screen reader of the test's own (the recording one when none is given).
+  HeadlessApp(ReaderLink::Factory reader, ReaderLink::Calls calls) {
     std::string tmpl = (fs::temp_directory_path() / "tidewrack2-app-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a test folder");
     folder = tmpl;
@@ -59,10 +63,13 @@ struct HeadlessApp {
     auto fake = std::make_unique<FakeClock>();
     clock = fake.get();
     services.clock = std::move(fake);
-    services.make_speech = [this] {
-      return std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(heard), [this] {
+    if (!reader) {
+      reader = [this] {
         return std::unique_ptr<ScreenReader>(std::make_unique<RecordingReader>(heard));
-      });
+      };
+    }
+    services.make_speech = [this, reader, calls] {
+      return std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(heard), reader, calls);
     };
     app = std::make_unique<App>(std::move(services));
   }
@@ -168,6 +175,49 @@ TEST(App, AKeyEndsTheMainLoopsWaitAndIsHandledAtOnce) {
   EXPECT_EQ(a.heard[1], "CANCEL 3");
   EXPECT_EQ(a.heard[2].rfind("SAY 3 ", 0), 0u) << a.heard[2];
   EXPECT_EQ(a.clock->ticks_ms(), idle_from + 300 + keyboard_repeat_settings().delay_ms);
+}
+
+// A screen reader whose service is stuck: its calls wait until they are interrupted.
+class StuckReader : public ScreenReader {
+ public:
+  void say(const std::string&) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    woken_.wait(lock, [this] { return cut_; });
+    throw std::runtime_error("interrupted");
+  }
+  void interrupt() override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      cut_ = true;
+    }
+    woken_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool cut_ = false;
+};
+
+// The loop never waits on a stuck screen reader, nor sleeps past the moment its line is given
+// up on: with no key to wake it, the line is the voice's a second after it was said.
+TEST(App, ALineAStuckScreenReaderHasNotTakenIsSpokenByTheVoiceWithoutAKey) {
+  HeadlessApp a([] { return std::unique_ptr<ScreenReader>(std::make_unique<StuckReader>()); },
+                ReaderLink::Calls::OWN_THREAD);
+  a->game().form_load();
+  ASSERT_EQ(a->game().jaws, retrokit::Num(1));
+  a->game().cycletype = 1;
+  a->game().sapi = 3;
+  a->run_pass();
+  a.heard.clear();
+  const std::uint64_t said_at = a.clock->ticks_ms();
+  a->game().sayit("Wheat harvested.");
+  a.clock->advance(600);
+  a->run_pass();
+  EXPECT_EQ(a.clock->ticks_ms(), said_at + 1000);
+  EXPECT_TRUE(a.heard.empty());
+  a->run_pass();
+  EXPECT_EQ(a.heard, (std::vector<std::string>{"SAY 0 Wheat harvested."}));
 }
 
 // The window is given only what was drawn, at most once a display frame, and an idle window

@@ -217,6 +217,11 @@ bool ReaderLink::busy() const {
   return !handed_.empty() || !given_up_.empty();
 }
 
+std::optional<std::uint64_t> ReaderLink::give_up_ms() const {
+  if (handed_.empty()) return std::nullopt;
+  return handed_.front().at_ms + ANSWER_WITHIN_MS;
+}
+
 std::vector<ReaderLink::Outcome> ReaderLink::collect(std::uint64_t now_ms) {
   std::vector<Shared::Result> results;
   {

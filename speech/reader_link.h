@@ -60,6 +60,8 @@ class ReaderLink {
   void cancel(std::uint64_t now_ms);
   // Whether a call is handed over and not yet collected, or still waits on the service.
   bool busy() const;
+  // When collect would give up on the oldest call handed over, if one is.
+  std::optional<std::uint64_t> give_up_ms() const;
   // What came of the calls since the last look, in order. A call handed over ANSWER_WITHIN_MS
   // or more before now_ms and not answered gives up on it and on every call handed over after
   // it: their lines are not taken, and those not yet sent never are.

@@ -171,6 +171,11 @@ void SpeechEngine::keep_outputs() {
   }
 }
 
+std::optional<std::uint64_t> SpeechEngine::reader_due_ms() const {
+  if (!reader_link_) return std::nullopt;
+  return reader_link_->give_up_ms();
+}
+
 std::uint64_t SpeechEngine::now_ms() const {
   if (clock_) return clock_();
   using namespace std::chrono;

@@ -107,6 +107,9 @@ class SpeechEngine {
   // reader's lines that it did not take; called on the game's thread wherever it takes window
   // events. Never fails.
   void keep_outputs();
+  // When keep_outputs is next due to look at the screen reader, on the engine's clock: a line
+  // it has not taken is given up on then. None while nothing waits on it.
+  std::optional<std::uint64_t> reader_due_ms() const;
 
  private:
   void set_title(const std::string& text);
