@@ -206,7 +206,7 @@ void App::wait_for_work() {
     until = std::min(until, *repeat);
   if (show_owed_) until = std::min(until, last_shown_ms_ + kFrameMs);
   // A line the screen reader has not taken by then is the voice's, without a key to wake us.
-  if (std::optional<std::uint64_t> reader = speech_->reader_due_ms())
+  if (std::optional<std::uint64_t> reader = speech_ ? speech_->reader_due_ms() : std::nullopt)
     until = std::min(until, *reader);
   if (until > now) wait_for_input(static_cast<int>(until - now));
 }

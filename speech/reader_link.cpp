@@ -223,6 +223,9 @@ std::optional<std::uint64_t> ReaderLink::give_up_ms() const {
 }
 
 std::vector<ReaderLink::Outcome> ReaderLink::collect(std::uint64_t now_ms) {
+  // Looked at wherever the game takes window events: with nothing outstanding there is nothing
+  // to take, and the lock is left alone.
+  if (!busy()) return {};
   std::vector<Shared::Result> results;
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);

@@ -5,8 +5,9 @@
 
 SpeechEngine::SpeechEngine(std::unique_ptr<Voice> voice, ReaderFactory reader_factory,
                            ReaderLink::Calls reader_calls)
-    : voice_(std::move(voice)), reader_factory_(std::move(reader_factory)) {
-  if (reader_factory_) reader_link_ = std::make_unique<ReaderLink>(reader_factory_, reader_calls);
+    : voice_(std::move(voice)) {
+  if (reader_factory)
+    reader_link_ = std::make_unique<ReaderLink>(std::move(reader_factory), reader_calls);
   if (!voice_) return;
   try {
     voice_->set_rate(3);
@@ -23,18 +24,20 @@ void SpeechEngine::say(const std::string& text) {
   // A failing speech service must never reach play: the first failure ends the call, and the
   // next say tries the same output again (the screen reader on a new connection).
   try {
-    if (mode == VOICE && voice_) {
-      voice_->speak(text);
-      // Queued all the same: it plays from there once the device is back. Meanwhile a screen
-      // reader that follows the title reads the line.
-      if (!text.empty() && !voice_->has_output()) set_title(text);
-    }
+    if (mode == VOICE && voice_) voice_line(text);
     // The second title mode also sent a key chord to a screen reader that reads the title on
     // it; Linux screen readers follow the title themselves, so no keys are synthesized.
     if (mode == TITLE || mode == TITLE_AND_CHORD) set_title(text);
     if (mode == SCREEN_READER) say_to_reader(text);
   } catch (...) {
   }
+}
+
+void SpeechEngine::voice_line(const std::string& text) {
+  voice_->speak(text);
+  // Queued all the same: it plays from there once the device is back. Meanwhile a screen
+  // reader that follows the title reads the line.
+  if (!text.empty() && !voice_->has_output()) set_title(text);
 }
 
 void SpeechEngine::say_to_reader(const std::string& text) {
@@ -87,11 +90,11 @@ void SpeechEngine::take_reader_news() {
 void SpeechEngine::say_instead(const std::string& text) {
   if (text.empty()) return;
   try {
-    if (voice_) voice_->speak(text);
-  } catch (...) {
-  }
-  try {
-    if (!voice_ || !voice_->has_output()) set_title(text);
+    if (voice_) {
+      voice_line(text);
+    } else {
+      set_title(text);
+    }
   } catch (...) {
   }
 }

@@ -113,6 +113,8 @@ class SpeechEngine {
 
  private:
   void set_title(const std::string& text);
+  // The voice speaks the line; while it cannot be heard, the title shows it as well.
+  void voice_line(const std::string& text);
   void say_to_reader(const std::string& text);
   // Takes what came of the screen reader's calls: the lines it did not take are put out as
   // the voice's are, and its losses and returns are noted.
@@ -123,7 +125,6 @@ class SpeechEngine {
   void note(const std::string& line) const;
 
   std::unique_ptr<Voice> voice_;
-  ReaderFactory reader_factory_;
   std::unique_ptr<ReaderLink> reader_link_;
   TitleSetter title_setter_;
   std::optional<std::string> last_title_;
