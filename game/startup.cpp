@@ -88,7 +88,7 @@ void Game::form_load() {
   if (sapi != 0 && sapi != 1 && sapi != 3) sapi = 0;
   if (sapi == 3 && jaws != 1) {
     // As the output key answers when the reader does not: the voice takes over, and says so.
-    // The choice stays in progress.ini for a start where the reader answers.
+    // The settings file takes the change when it is next written.
     debugprint(SpeechEngine::READER_MISSING);
     sapi = 0;
     sayit("Jaws does not seem to be responding, Sapi on.");

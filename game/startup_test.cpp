@@ -199,8 +199,8 @@ TEST(StartUp, AFailedAudioStartIsLoggedAndPlayGoesOnSilently) {
 }
 
 // The screen reader is the player's chosen output. When none answers at start, the voice takes
-// over and says why, as the output key does, rather than leave the game mute; the log says so
-// and the choice is kept for a start where the reader answers.
+// over and says why, as the output key does, rather than leave the game mute; the log says so.
+// Start-up itself writes no settings.
 TEST(StartUp, WithTheScreenReaderChosenAndNoneAnsweringTheVoiceSpeaks) {
   const char* const NO_READER = "SAY 0 Jaws does not seem to be responding, Sapi on.";
   for (const bool running : {true, false}) {
