@@ -50,7 +50,8 @@ void Game::form_load() {
   difficulty = 0;
   // The recorded menu voice clips do not ship with the game. Without them, menus voiced by
   // clips alone would leave a new player in silence, so they are spoken until clips are there.
-  menusettings = sound_folder_has_files("sounds/menu", app) ? 0 : 2;
+  const bool menu_clips = sound_folder_has_files("sounds/menu", app);
+  menusettings = menu_clips ? 0 : 2;
   channel = 1;
   radiomode = 0;
   reviewingpast = 0;
@@ -77,6 +78,9 @@ void Game::form_load() {
     debugprint(retrokit::cat("loadprogress error: ", e.what()));
   }
   if (sapi == 2) sapi = 0;
+  // A settings file from a folder that had the clips, or a choice made without them, would
+  // leave every menu silent from the first key on.
+  if (menusettings == 0 && !menu_clips) menusettings = 2;
   if (music) {
     music->musicvolume = musicvolume;
     music->mutemusic = mutemusic;

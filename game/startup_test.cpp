@@ -112,6 +112,28 @@ TEST(StartUp, MenusAreVoicedByClipsOnlyWhenTheClipsAreThere) {
   EXPECT_EQ(g->menusettings, Num(0));
 }
 
+// The settings file asks for menus voiced by the recorded clips alone: without the clips that
+// would be silence at every menu, so the menus are spoken; with them the choice holds. The
+// other menu voices are kept as the file gives them.
+TEST(StartUp, MenusVoicedByClipsThatAreNotThereAreSpoken) {
+  struct Case {
+    int in_file;
+    bool clips;
+    int menus;
+  };
+  for (const Case c : {Case{0, false, 2}, Case{0, true, 0}, Case{1, false, 1}, Case{2, true, 2}}) {
+    HeadlessGame g;
+    if (c.clips) {
+      std::filesystem::create_directories(g->app + "/sounds/menu");
+      std::ofstream(g->app + "/sounds/menu/Msingle.wav") << "RIFF";
+    }
+    g->menusettings = c.in_file;
+    g->_saveprogress();
+    g->form_load();
+    EXPECT_EQ(g->menusettings, Num(c.menus)) << c.in_file << c.clips;
+  }
+}
+
 TEST(StartUp, TheTitleWaitEndsOnEscapeEnterOrSpaceAndSwallowsOtherKeys) {
   for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE}) {
     SCOPED_TRACE(key);
