@@ -80,6 +80,14 @@ App::App(AppServices services)
 
   speech_ = services_.make_speech();
   speech_->set_title_setter([this](const std::string& title) { set_window_title(title); });
+  // The screen reader answers on a thread of its own; a line it refused is put out by the
+  // next pass of the loop, which this wakes. The event is added to the queue directly, as
+  // pushing it would run this window's event filter on that thread.
+  speech_->set_waker([] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PeepEvents(&wake, 1, SDL_ADDEVENT, 0, 0);
+  });
 
   game_ = std::make_unique<Game>(*this);
   if (services_.audio) game_->set_audio_output(std::move(services_.audio));

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "canvas/zoom.h"
@@ -216,6 +218,37 @@ TEST(App, ALineAStuckScreenReaderHasNotTakenIsSpokenByTheVoiceWithoutAKey) {
   a->run_pass();
   EXPECT_EQ(a.clock->ticks_ms(), said_at + 1000);
   EXPECT_TRUE(a.heard.empty());
+  a->run_pass();
+  EXPECT_EQ(a.heard, (std::vector<std::string>{"SAY 0 Wheat harvested."}));
+}
+
+// A screen reader that refuses every line at once.
+class RefusingReader : public ScreenReader {
+ public:
+  void say(const std::string&) override { throw std::runtime_error("refused"); }
+};
+
+// A line the screen reader refuses is the voice's at once: its answer wakes the loop's wait
+// for input, which would otherwise last until the line was due to be given up on.
+TEST(App, ALineTheScreenReaderRefusesWakesTheLoopAndIsSpokenAtOnce) {
+  HeadlessApp a([] { return std::unique_ptr<ScreenReader>(std::make_unique<RefusingReader>()); },
+                ReaderLink::Calls::OWN_THREAD);
+  a->game().form_load();
+  ASSERT_EQ(a->game().jaws, retrokit::Num(1));
+  a->game().cycletype = 1;
+  a->game().sapi = 3;
+  a->run_pass();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  a.heard.clear();
+  a->game().sayit("Wheat harvested.");
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  bool woken = false;
+  while (!woken && std::chrono::steady_clock::now() < give_up) {
+    SDL_PumpEvents();
+    woken = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    if (!woken) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(woken);
   a->run_pass();
   EXPECT_EQ(a.heard, (std::vector<std::string>{"SAY 0 Wheat harvested."}));
 }

@@ -18,12 +18,12 @@ struct ReaderLink::Job {
   bool may_connect = false;
 };
 
-struct ReaderLink::Shared {
-  struct Result {
-    std::uint64_t id;
-    bool ok;
-  };
+struct ReaderLink::Result {
+  std::uint64_t id;
+  bool ok;
+};
 
+struct ReaderLink::Shared {
   explicit Shared(Factory make) : factory(std::move(make)) {}
 
   std::mutex mutex;
@@ -33,8 +33,12 @@ struct ReaderLink::Shared {
   std::deque<Job> jobs;
   std::vector<Result> results;
   std::shared_ptr<ScreenReader> reader;
-  // The reader a call is waiting on, so that closing can interrupt it.
+  // The reader a call is waiting on, so that closing or giving up can interrupt it.
   std::shared_ptr<ScreenReader> in_call;
+  // Calls up to this number were given up on: a line among them is never said, even by a
+  // call that reaches the service only now.
+  std::uint64_t given_up_to = 0;
+  std::function<void()> waker;
   bool quit = false;
   bool ended = false;
 };
@@ -58,16 +62,13 @@ bool ReaderLink::run(Shared& shared, const Job& job) {
     if (job.kind == Job::CONNECT) return true;
     {
       std::lock_guard<std::mutex> lock(shared.mutex);
-      if (shared.quit) return false;
+      if (shared.quit || job.id <= shared.given_up_to) return false;
       shared.in_call = reader;
     }
     reader->say(job.kind == Job::CANCEL ? std::string() : job.text);
-    std::lock_guard<std::mutex> lock(shared.mutex);
-    shared.in_call.reset();
     return true;
   } catch (...) {
     std::lock_guard<std::mutex> lock(shared.mutex);
-    shared.in_call.reset();
     if (shared.reader == reader) shared.reader.reset();
     return false;
   }
@@ -92,7 +93,12 @@ void ReaderLink::work(const std::shared_ptr<Shared>& shared) {
     const bool ok = run(*shared, job);
     {
       std::lock_guard<std::mutex> lock(shared->mutex);
+      // The call leaves the service and its outcome arrives in one step: giving up, which
+      // looks at both under this lock, sees either the call still waiting or its outcome.
+      shared->in_call.reset();
       shared->results.push_back({job.id, ok});
+      // Under the lock: once the link is closing, the game it would wake may be gone.
+      if (shared->waker && !shared->quit) shared->waker();
     }
     shared->answered.notify_all();
   }
@@ -107,7 +113,6 @@ void ReaderLink::work(const std::shared_ptr<Shared>& shared) {
 
 std::vector<std::uint64_t> ReaderLink::take_unsent(Shared& shared) {
   std::vector<std::uint64_t> unsent;
-  std::lock_guard<std::mutex> lock(shared.mutex);
   auto& jobs = shared.jobs;
   for (const Job& job : jobs)
     if (job.kind != Job::CONNECT) unsent.push_back(job.id);
@@ -165,8 +170,8 @@ bool ReaderLink::connect() {
   auto& results = shared_->results;
   auto found = results.end();
   shared_->answered.wait_for(lock, std::chrono::milliseconds(ANSWER_WITHIN_MS), [&] {
-    found = std::find_if(results.begin(), results.end(),
-                         [id](const Shared::Result& r) { return r.id == id; });
+    found =
+        std::find_if(results.begin(), results.end(), [id](const Result& r) { return r.id == id; });
     return found != results.end();
   });
   if (found == results.end()) return false;
@@ -186,7 +191,11 @@ void ReaderLink::send(const std::string& text, std::uint64_t now_ms, bool may_co
 }
 
 void ReaderLink::cancel(std::uint64_t now_ms) {
-  const std::vector<std::uint64_t> dropped = take_unsent(*shared_);
+  std::vector<std::uint64_t> dropped;
+  {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    dropped = take_unsent(*shared_);
+  }
   handed_.erase(std::remove_if(handed_.begin(), handed_.end(),
                                [&](const Handed& h) {
                                  return std::find(dropped.begin(), dropped.end(), h.id) !=
@@ -213,6 +222,11 @@ void ReaderLink::hand_over(Job job) {
   shared_->wake.notify_one();
 }
 
+void ReaderLink::set_waker(std::function<void()> waker) {
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  shared_->waker = std::move(waker);
+}
+
 bool ReaderLink::busy() const {
   return !handed_.empty() || !given_up_.empty();
 }
@@ -226,38 +240,52 @@ std::vector<ReaderLink::Outcome> ReaderLink::collect(std::uint64_t now_ms) {
   // Looked at wherever the game takes window events: with nothing outstanding there is nothing
   // to take, and the lock is left alone.
   if (!busy()) return {};
-  std::vector<Shared::Result> results;
-  {
-    std::lock_guard<std::mutex> lock(shared_->mutex);
-    results.swap(shared_->results);
-  }
   std::vector<Outcome> outcomes;
-  for (const Shared::Result& result : results) {
-    const auto handed = std::find_if(handed_.begin(), handed_.end(),
-                                     [&](const Handed& h) { return h.id == result.id; });
-    if (handed != handed_.end()) {
-      Outcome outcome;
-      outcome.taken = result.ok;
-      if (!result.ok) outcome.line = handed->line;
-      outcomes.push_back(std::move(outcome));
-      handed_.erase(handed);
-    } else if (given_up_.erase(result.id) > 0) {
-      Outcome outcome;
-      outcome.taken = result.ok;
-      outcomes.push_back(std::move(outcome));
-    }
-    // Else a connection that was waited for too long: its outcome no longer matters.
+  std::unique_lock<std::mutex> lock(shared_->mutex);
+  for (;;) {
+    std::vector<Result> results;
+    results.swap(shared_->results);
+    lock.unlock();
+    for (const Result& result : results) take(result, outcomes);
+    if (handed_.empty() || now_ms < handed_.front().at_ms + ANSWER_WITHIN_MS) return outcomes;
+    lock.lock();
+    // An outcome that arrived meanwhile is taken before anything is given up.
+    if (shared_->results.empty()) break;
   }
-  if (handed_.empty() || now_ms < handed_.front().at_ms + ANSWER_WITHIN_MS) return outcomes;
 
-  // The service does not answer: what still waits is never sent, and what it has is given up.
+  // The service does not answer: what still waits is never sent, and the call it has is cut
+  // off with its connection, so that a line the game now puts out another way is not also
+  // read out whenever the service wakes.
   const std::vector<std::uint64_t> unsent = take_unsent(*shared_);
+  shared_->given_up_to = handed_.back().id;
+  const std::shared_ptr<ScreenReader> waiting = shared_->in_call;
+  if (waiting && shared_->reader == waiting) shared_->reader.reset();
+  lock.unlock();
+  if (waiting) waiting->interrupt();
   for (Handed& h : handed_) {
     if (std::find(unsent.begin(), unsent.end(), h.id) == unsent.end()) given_up_.insert(h.id);
     Outcome outcome;
+    outcome.id = h.id;
     outcome.line = std::move(h.line);
     outcomes.push_back(std::move(outcome));
   }
   handed_.clear();
   return outcomes;
+}
+
+void ReaderLink::take(const Result& result, std::vector<Outcome>& outcomes) {
+  const auto handed = std::find_if(handed_.begin(), handed_.end(),
+                                   [&](const Handed& h) { return h.id == result.id; });
+  if (handed == handed_.end()) {
+    // A call given up on has returned, or a connection that was waited for too long was made:
+    // neither tells the game anything now.
+    given_up_.erase(result.id);
+    return;
+  }
+  Outcome outcome;
+  outcome.id = result.id;
+  outcome.taken = result.ok;
+  if (!result.ok) outcome.line = handed->line;
+  outcomes.push_back(std::move(outcome));
+  handed_.erase(handed);
 }

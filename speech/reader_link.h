@@ -37,7 +37,9 @@ class ReaderLink {
 
   // What came of one call, or of a line given up on.
   struct Outcome {
-    // The reader answered (a call made after the line was given up on answers too).
+    // The call's number: calls are numbered in the order they are handed over.
+    std::uint64_t id = 0;
+    // The reader answered in time.
     bool taken = false;
     // The line the reader did not take, to be put out another way.
     std::optional<std::string> line;
@@ -60,26 +62,38 @@ class ReaderLink {
   void cancel(std::uint64_t now_ms);
   // Whether a call is handed over and not yet collected, or still waits on the service.
   bool busy() const;
+  // The number of the last call handed over; 0 before the first.
+  std::uint64_t last_id() const { return next_id_ - 1; }
+  // Called on the link's thread whenever a call's outcome is ready to collect, so that a game
+  // loop waiting for input wakes for it. It must return quickly and never throw.
+  void set_waker(std::function<void()> waker);
   // When collect would give up on the oldest call handed over, if one is.
   std::optional<std::uint64_t> give_up_ms() const;
   // What came of the calls since the last look, in order. A call handed over ANSWER_WITHIN_MS
   // or more before now_ms and not answered gives up on it and on every call handed over after
-  // it: their lines are not taken, and those not yet sent never are.
+  // it: their lines are not taken, and the reader never gets them, however late the service
+  // answers. The connection the call waits on is abandoned (the service never receives the
+  // rest of the call) and the next call that may connect makes a new one. What the abandoned
+  // call comes to is not reported.
   std::vector<Outcome> collect(std::uint64_t now_ms);
 
  private:
   struct Shared;
   struct Job;
+  struct Result;
   struct Handed {
     std::uint64_t id;
     std::uint64_t at_ms;
     std::optional<std::string> line;
   };
 
-  // Makes one call; the thread's loop; takes the lines and cancels not yet sent off the queue.
+  // Makes one call; the thread's loop; takes the lines and cancels not yet sent off the queue
+  // (with the lock held).
   static bool run(Shared& shared, const Job& job);
   static void work(const std::shared_ptr<Shared>& shared);
   static std::vector<std::uint64_t> take_unsent(Shared& shared);
+  // Takes one call's outcome into outcomes, if the call is still waited for.
+  void take(const Result& result, std::vector<Outcome>& outcomes);
   void hand_over(Job job);
 
   Calls calls_;
@@ -87,8 +101,7 @@ class ReaderLink {
   std::uint64_t next_id_ = 1;
   // Calls handed over whose outcome is not collected yet, oldest first.
   std::deque<Handed> handed_;
-  // Calls given up on while the service had them: what comes of them still tells whether it
-  // answers again.
+  // Calls given up on while the link's thread had them: it is busy until they have returned.
   std::set<std::uint64_t> given_up_;
   std::thread thread_;
 };

@@ -2,6 +2,8 @@
 // refuses, drops the connection or hangs, and what the player hears from the engine meanwhile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -17,7 +19,8 @@ namespace {
 
 // The speech service, shared by the test and the link's thread.
 struct Service {
-  enum State { ANSWERS, REFUSES, GONE, HANGS };
+  // PACED answers each call only when the test lets it, as a slow service would.
+  enum State { ANSWERS, REFUSES, GONE, HANGS, PACED };
 
   std::mutex mutex;
   std::condition_variable changed;
@@ -29,6 +32,12 @@ struct Service {
   int interrupts = 0;
   // Calls that found the service stuck and wait on it.
   int stuck_calls = 0;
+  // Paced calls begun, and those ended (answered or cut off), and how many more may end.
+  int calls_begun = 0;
+  int calls_ended = 0;
+  int may_answer = 0;
+  // What the paced call waiting now was handed: the line, or "CANCEL".
+  std::string waiting;
   // Every call the service took: the line, or "CANCEL".
   std::vector<std::string> took;
 
@@ -54,6 +63,18 @@ class ServiceReader : public ScreenReader {
   explicit ServiceReader(std::shared_ptr<Service> service) : service_(std::move(service)) {}
   void say(const std::string& text) override {
     std::unique_lock<std::mutex> lock(service_->mutex);
+    if (service_->state == Service::PACED) {
+      ++service_->calls_begun;
+      service_->waiting = text.empty() ? "CANCEL" : text;
+      service_->changed.notify_all();
+      service_->changed.wait(lock, [&] { return service_->may_answer > 0 || cut_; });
+      ++service_->calls_ended;
+      service_->changed.notify_all();
+      if (cut_) throw std::runtime_error("interrupted");
+      --service_->may_answer;
+      service_->took.push_back(service_->waiting);
+      return;
+    }
     if (service_->state == Service::HANGS) ++service_->stuck_calls;
     service_->changed.wait(lock, [&] { return service_->state != Service::HANGS || cut_; });
     if (cut_) throw std::runtime_error("interrupted");
@@ -91,6 +112,8 @@ struct ThreadedReader : ::testing::Test {
   std::vector<std::string> heard;
   std::vector<std::string> notes;
   std::uint64_t now_ms = 0;
+  // Calls the link's thread has answered since start-up connected the reader.
+  std::atomic<int> answers{0};
   std::unique_ptr<SpeechEngine> engine;
 
   void SetUp() override {
@@ -108,8 +131,10 @@ struct ThreadedReader : ::testing::Test {
         ReaderLink::Calls::OWN_THREAD);
     engine->set_clock([this] { return now_ms; });
     engine->set_notes([this](const std::string& line) { notes.push_back(line); });
+    engine->set_waker([this] { ++answers; });
     engine->loadjaws();
     ASSERT_EQ(engine->jaws, 1);
+    answers = 0;
     engine->mode = SpeechEngine::SCREEN_READER;
   }
 
@@ -135,6 +160,12 @@ struct ThreadedReader : ::testing::Test {
   bool service_took(std::size_t calls) {
     return pump_until([&] { return service->taken().size() >= calls; });
   }
+  // The link's thread has answered n calls; what came of them is taken.
+  bool answered(int n) {
+    const bool done = pump_until([&] { return answers >= n; });
+    engine->keep_outputs();
+    return done;
+  }
   // The link's thread is inside the call on the stuck service.
   bool call_stuck() {
     return pump_until([&] {
@@ -147,7 +178,7 @@ struct ThreadedReader : ::testing::Test {
 TEST_F(ThreadedReader, TheServiceTakesTheLinesAndTheVoiceStaysQuiet) {
   engine->say("Wheat harvested.");
   engine->say("Logs cut.");
-  ASSERT_TRUE(service_took(2));
+  ASSERT_TRUE(answered(2));
   now_ms = 5000;
   engine->keep_outputs();
   EXPECT_EQ(service->taken(), (std::vector<std::string>{"Wheat harvested.", "Logs cut."}));
@@ -196,9 +227,10 @@ TEST_F(ThreadedReader, WhileTheServiceIsGoneEveryLineIsSpokenByTheVoice) {
 }
 
 // A stuck service keeps the line it was handed and every line behind it: after a second they
-// are the voice's, heard together, and so is every line while it stays stuck. Once it answers
-// again the reader is back.
-TEST_F(ThreadedReader, AServiceThatHangsNeverHoldsTheGameAndItsLinesAreSpokenByTheVoice) {
+// are the voice's, heard together, and the call is cut off with its connection, so the reader
+// never reads them however late the service wakes. Its late answer is no return either: only
+// a line tried on a new connection brings the reader back, noted once it has held a second.
+TEST_F(ThreadedReader, AServiceThatHangsNeverHoldsTheGameAndNeverReadsWhatTheVoiceSaid) {
   service->set(Service::HANGS);
   engine->say("Wheat harvested.");
   ASSERT_TRUE(call_stuck());
@@ -210,23 +242,147 @@ TEST_F(ThreadedReader, AServiceThatHangsNeverHoldsTheGameAndItsLinesAreSpokenByT
   engine->keep_outputs();
   EXPECT_EQ(heard, (std::vector<std::string>{"VOICE Wheat harvested. Logs cut."}));
   EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost."}));
+  ASSERT_TRUE(answered(1));
+  EXPECT_EQ(service->interrupts, 1);
 
-  // The stuck call is not retried behind: each line is the voice's at once, and a key sends
-  // the service no cancel.
-  now_ms = 3000;
-  engine->say("Main menu.");
-  engine->key_pressed();
-  EXPECT_EQ(heard.back(), "VOICE Main menu.");
-
+  now_ms = 1100;
   service->set(Service::ANSWERS);
-  ASSERT_TRUE(service_took(1));
-  ASSERT_TRUE(pump_until([&] { return notes.size() == 2; }));
+  engine->keep_outputs();
+  EXPECT_FALSE(engine->reader_answers());
+  engine->say("Main menu.");
+  ASSERT_TRUE(answered(2));
+  EXPECT_TRUE(engine->reader_answers());
+  EXPECT_EQ(service->connections_made(), 2);
+  now_ms = 2099;
+  engine->keep_outputs();
+  EXPECT_EQ(notes.size(), 1u);
+  now_ms = 2100;
+  engine->keep_outputs();
   EXPECT_EQ(notes.back(), "The screen reader's connection is back.");
   engine->say("Load game.");
-  ASSERT_TRUE(service_took(2));
-  // The stuck line reached the service when it woke; the ones behind it never did.
-  EXPECT_EQ(service->taken(), (std::vector<std::string>{"Wheat harvested.", "Load game."}));
-  EXPECT_EQ(heard.size(), 2u);
+  ASSERT_TRUE(answered(3));
+  EXPECT_EQ(service->taken(), (std::vector<std::string>{"Main menu.", "Load game."}));
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_EQ(notes.size(), 2u);
+}
+
+// Lines a key made stale are not heard when the call before them is given up on: the voice
+// says only the key's answer, as it would with the voice chosen.
+TEST_F(ThreadedReader, LinesAKeyCancelledAreNotSpokenWhenTheirCallIsGivenUp) {
+  service->set(Service::HANGS);
+  engine->say("Welcome to Tidewrack 2. Main menu.");
+  ASSERT_TRUE(call_stuck());
+  engine->key_pressed();
+  engine->say("Multiplayer game");
+  now_ms = 1000;
+  engine->keep_outputs();
+  EXPECT_EQ(heard, (std::vector<std::string>{"VOICE Multiplayer game"}));
+}
+
+// A line tried on a new connection that hangs while it is made is given up on a second
+// later; by then the voice has said newer lines, and the old one is not heard after them.
+TEST_F(ThreadedReader, ALineOlderThanOneTheVoiceSaidIsNotSpokenWhenGivenUp) {
+  service->set(Service::GONE);
+  engine->say("Logs cut.");
+  ASSERT_TRUE(heard_line("VOICE Logs cut."));
+  now_ms = 1000;
+  {
+    std::lock_guard<std::mutex> lock(service->mutex);
+    service->connect_hangs = true;
+  }
+  engine->say("Main menu.");
+  engine->say("Load game.");
+  EXPECT_EQ(heard.back(), "VOICE Load game.");
+  now_ms = 2000;
+  engine->keep_outputs();
+  EXPECT_EQ(heard, (std::vector<std::string>{"VOICE Logs cut.", "VOICE Load game."}));
+  {
+    std::lock_guard<std::mutex> lock(service->mutex);
+    service->connect_hangs = false;
+  }
+  service->changed.notify_all();
+  ASSERT_TRUE(pump_until([&] {
+    std::lock_guard<std::mutex> lock(service->mutex);
+    return service->connect_returned;
+  }));
+}
+
+// A line the service refuses at once is the voice's at once: the link wakes the game's loop,
+// which would otherwise sleep until the line was due to be given up on.
+TEST_F(ThreadedReader, ARefusedLineWakesTheGameAndIsSpokenAtOnce) {
+  service->set(Service::REFUSES);
+  engine->say("Logs cut.");
+  ASSERT_TRUE(answered(1));
+  EXPECT_EQ(heard, (std::vector<std::string>{"VOICE Logs cut."}));
+  EXPECT_EQ(now_ms, 0u);
+}
+
+// A slow service: a cancel costs it 300 ms and a line 600 ms, and keys come every 250 ms.
+// The last key's line is heard within a second of the key, by the reader or the voice, and no
+// line is heard from both.
+TEST_F(ThreadedReader, WithASlowServiceTheLastKeysLineIsHeardOnceWithinASecond) {
+  service->set(Service::PACED);
+  std::uint64_t waiting_since = 0;
+  int seen_begun = 0;
+  // The link's thread has taken up what it can at this time: a call waits, or nothing does.
+  const auto settle = [&] {
+    ASSERT_TRUE(pump_until([&] {
+      std::lock_guard<std::mutex> lock(service->mutex);
+      return service->calls_begun > service->calls_ended || !engine->reader_due_ms();
+    }));
+    std::lock_guard<std::mutex> lock(service->mutex);
+    if (service->calls_begun > seen_begun) {
+      seen_begun = service->calls_begun;
+      waiting_since = now_ms;
+    }
+  };
+  const auto answer_due = [&] {
+    for (;;) {
+      int ended = 0;
+      {
+        std::lock_guard<std::mutex> lock(service->mutex);
+        if (service->calls_begun == service->calls_ended) return;
+        const std::uint64_t pace = service->waiting == "CANCEL" ? 300 : 600;
+        if (now_ms < waiting_since + pace) return;
+        ended = service->calls_ended;
+        ++service->may_answer;
+      }
+      service->changed.notify_all();
+      ASSERT_TRUE(pump_until([&] {
+        std::lock_guard<std::mutex> lock(service->mutex);
+        return service->calls_ended > ended;
+      }));
+      settle();
+    }
+  };
+  const std::uint64_t last_key = 1250;
+  const std::string last = "Line " + std::to_string(last_key);
+  const auto heard_last = [&] {
+    const std::vector<std::string> taken = service->taken();
+    if (std::find(taken.begin(), taken.end(), last) != taken.end()) return true;
+    return std::any_of(heard.begin(), heard.end(),
+                       [&](const std::string& h) { return h.find(last) != std::string::npos; });
+  };
+  for (now_ms = 0; now_ms <= last_key + 3000; now_ms += 50) {
+    if (now_ms <= last_key && now_ms % 250 == 0) {
+      engine->key_pressed();
+      engine->say("Line " + std::to_string(now_ms));
+    }
+    engine->keep_outputs();
+    settle();
+    answer_due();
+    if (now_ms == last_key + 1000) EXPECT_TRUE(heard_last());
+  }
+  for (const std::string& h : heard) {
+    for (const std::string& t : service->taken())
+      EXPECT_EQ(h.find(t), std::string::npos) << t << " heard from both";
+  }
+  // Let the call still waiting end before the test does.
+  {
+    std::lock_guard<std::mutex> lock(service->mutex);
+    service->may_answer += 10;
+  }
+  service->changed.notify_all();
 }
 
 // A key cancels what the reader says; lines that still wait behind a slow call are dropped, so

@@ -58,6 +58,9 @@ void SpeechEngine::say_to_reader(const std::string& text) {
     // The try is this line's alone: heard from the voice only if the reader does not take it.
     reader_link_->send(text, now, true);
   } else {
+    // Lines still with the reader are older than this one: given up on later, they would
+    // come after it.
+    if (!text.empty()) stale_to_ = reader_link_->last_id();
     say_instead(text);
     return;
   }
@@ -71,15 +74,19 @@ void SpeechEngine::take_reader_news() {
   std::string not_taken;
   for (ReaderLink::Outcome& outcome : reader_link_->collect(now)) {
     if (outcome.taken) {
-      reader_lost_ = false;
+      // Only a call made since the loss shows the reader answering again: one handed over
+      // before it may still be answered by a connection that fails the next call.
+      if (outcome.id >= trusted_from_) reader_lost_ = false;
       continue;
     }
+    if (!reader_lost_) trusted_from_ = reader_link_->last_id() + 1;
     reader_lost_ = true;
     reader_has_lines_ = false;
     if (reader_reconnecting_.lost()) note("The screen reader's connection was lost.");
+    // A line made stale by a key, or by a newer line already heard, is not heard after all.
     // Lines given up on together are heard together: one after another, the voice would cut
     // each off with the next.
-    if (outcome.line && !outcome.line->empty())
+    if (outcome.id > stale_to_ && outcome.line && !outcome.line->empty())
       not_taken += (not_taken.empty() ? "" : " ") + *outcome.line;
   }
   if (!reader_lost_ && reader_reconnecting_.holds(now))
@@ -100,6 +107,9 @@ void SpeechEngine::say_instead(const std::string& text) {
 }
 
 void SpeechEngine::key_pressed() {
+  // What the reader was handed before the key is not put out another way if it fails: the
+  // key's answer replaces it.
+  if (reader_link_) stale_to_ = reader_link_->last_id();
   if (!reader_connected_ || reader_lost_ || !reader_has_lines_) return;
   reader_has_lines_ = false;
   try {
@@ -135,6 +145,7 @@ void SpeechEngine::loadjaws() {
   // A second call replaces the first connection.
   reader_has_lines_ = false;
   reader_lost_ = false;
+  trusted_from_ = 0;
   reader_reconnecting_ = ReopenSchedule();
   reader_missing_noted_ = false;
   try {
@@ -164,6 +175,10 @@ void SpeechEngine::set_clock(std::function<std::uint64_t()> clock) {
 
 void SpeechEngine::set_notes(SpeechNote note) {
   note_ = std::move(note);
+}
+
+void SpeechEngine::set_waker(std::function<void()> waker) {
+  if (reader_link_) reader_link_->set_waker(std::move(waker));
 }
 
 void SpeechEngine::keep_outputs() {

@@ -81,9 +81,10 @@ class SpeechEngine {
   // Puts the text out through the output that mode selects; never fails and never waits on a
   // speech service. While the voice's sound device is lost, its lines go to the window title
   // as well. A line the screen reader does not take (there is none, it refuses the line, or
-  // it does not answer within a second) is put out as the voice's is; the reader then counts
-  // as lost until it answers again, and connecting it again is tried with a line of its own
-  // at most once a second.
+  // it does not answer within a second) is put out as the voice's is, unless a key or a newer
+  // line heard from the voice came since; the reader never reads it afterwards. The reader
+  // then counts as lost until a line tried on it since is taken, and connecting it again is
+  // tried with a line of its own at most once a second.
   void say(const std::string& text);
   // Cuts the voice off, whatever mode is; the screen reader is not told.
   void silence();
@@ -103,6 +104,10 @@ class SpeechEngine {
   void set_clock(std::function<std::uint64_t()> clock);
   // Where the losses and returns of the outputs are noted; nowhere until one is set.
   void set_notes(SpeechNote note);
+  // Called from another thread when the screen reader has answered a call, so that the game's
+  // loop, waiting for input, wakes to put out at once a line the reader refused. It must
+  // return quickly and never throw.
+  void set_waker(std::function<void()> waker);
   // Looks after the voice's sound device (see Voice::keep_output) and puts out the screen
   // reader's lines that it did not take; called on the game's thread wherever it takes window
   // events. Never fails.
@@ -136,6 +141,11 @@ class SpeechEngine {
   bool reader_lost_ = false;
   // That no screen reader is there to take the lines was noted.
   bool reader_missing_noted_ = false;
+  // The reader's calls up to this number are stale: a key came after them, or a newer line
+  // was heard from the voice. A line among them it does not take is not put out after all.
+  std::uint64_t stale_to_ = 0;
+  // While the reader is lost, only a call from this number on can show it answering again.
+  std::uint64_t trusted_from_ = 0;
   ReopenSchedule reader_reconnecting_;
   std::function<std::uint64_t()> clock_;
   SpeechNote note_;

@@ -1,8 +1,10 @@
 #include "speech/speechd_reader.h"
 
+#include <fcntl.h>
 #include <libspeechd.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -40,6 +42,9 @@ auto without_sigpipe(Call call) {
 
 struct SpeechdReader::Connection {
   SPDConnection* spd;
+  // A socket of our own on the connection: the client library may close its descriptor when
+  // a call fails, and the number may then name another file, which interrupt must not touch.
+  int own_socket;
 };
 
 SpeechdReader::SpeechdReader(std::unique_ptr<Connection> connection)
@@ -57,8 +62,16 @@ std::unique_ptr<SpeechdReader> SpeechdReader::connect() {
     throw retrokit::Error("no speech-dispatcher connection: " + why);
   }
   std::free(error);
+  const int own_socket = fcntl(connection->socket, F_DUPFD_CLOEXEC, 0);
+  if (own_socket < 0) {
+    without_sigpipe([connection] {
+      spd_close(connection);
+      return 0;
+    });
+    throw retrokit::Error("no speech-dispatcher connection: the socket cannot be kept");
+  }
   return std::unique_ptr<SpeechdReader>(
-      new SpeechdReader(std::unique_ptr<Connection>(new Connection{connection})));
+      new SpeechdReader(std::unique_ptr<Connection>(new Connection{connection, own_socket})));
 }
 
 SpeechdReader::~SpeechdReader() {
@@ -66,6 +79,7 @@ SpeechdReader::~SpeechdReader() {
     spd_close(connection_->spd);
     return 0;
   });
+  close(connection_->own_socket);
 }
 
 void SpeechdReader::say(const std::string& text) {
@@ -78,6 +92,7 @@ void SpeechdReader::say(const std::string& text) {
 
 void SpeechdReader::interrupt() {
   // Only the socket is touched: the connection itself belongs to the thread that may be
-  // inside a call on it.
-  shutdown(connection_->spd->socket, SHUT_RDWR);
+  // inside a call on it. Shutting it down through our own descriptor ends the connection for
+  // the library's too, and reaches no other file.
+  shutdown(connection_->own_socket, SHUT_RDWR);
 }

@@ -110,4 +110,28 @@ TEST(SpeechdReader, InterruptEndsASayThatWaitsOnAStuckService) {
   EXPECT_THROW(reader->say("Load game."), std::exception);
 }
 
+// Once a call has failed, the client library may have let its socket go and the number may
+// name another file since: interrupting again touches only the connection's own socket.
+TEST(SpeechdReader, InterruptAfterAFailedCallLeavesOtherSocketsAlone) {
+  StuckService service;
+  ScopedAddress address(service.address());
+  std::unique_ptr<SpeechdReader> reader = SpeechdReader::connect();
+  std::thread call([&] { EXPECT_THROW(reader->say("Main menu."), std::exception); });
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!service.stuck() && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  reader->interrupt();
+  call.join();
+  EXPECT_THROW(reader->say("Load game."), std::exception);
+
+  int other[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, other), 0);
+  reader->interrupt();
+  EXPECT_EQ(write(other[0], "x", 1), 1);
+  char got = 0;
+  EXPECT_EQ(read(other[1], &got, 1), 1);
+  close(other[0]);
+  close(other[1]);
+}
+
 }  // namespace
