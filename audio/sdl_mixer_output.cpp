@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "audio/sdl_mixer_device.h"
 
@@ -23,17 +24,15 @@ DevicesOpen devices_open(const MixerDevice& device) {
   return open;
 }
 
-// SDL_mixer does not say which device it opened: the one that plays now and did not before,
-// when there is exactly one such.
-std::uint32_t device_opened_since(const MixerDevice& device, const DevicesOpen& before) {
+// The devices that play now and did not before.
+std::vector<std::uint32_t> devices_opened_since(const MixerDevice& device,
+                                                const DevicesOpen& before) {
   const DevicesOpen after = devices_open(device);
-  std::uint32_t found = 0;
+  std::vector<std::uint32_t> opened;
   for (std::uint32_t id = 1; id <= MixerDevice::LAST_DEVICE; ++id) {
-    if (!after[id] || before[id]) continue;
-    if (found != 0) return 0;
-    found = id;
+    if (after[id] && !before[id]) opened.push_back(id);
   }
-  return found;
+  return opened;
 }
 
 Uint8 pan_level(double factor) {
@@ -61,7 +60,13 @@ bool SdlMixerOutput::open(std::string& error) {
   if (open_) return true;
   const DevicesOpen before = devices_open(*device_);
   if (!device_->open(SAMPLE_RATE, DEVICE_FRAMES, error)) return false;
-  device_id_ = device_opened_since(*device_, before);
+  // SDL_mixer does not say which device it opened: the one that plays now and did not before,
+  // when there is exactly one such. With none, SDL stopped it before the open returned (its
+  // audio thread writes at once, and a first write can fail while the open is still busy):
+  // it never plays.
+  const std::vector<std::uint32_t> opened = devices_opened_since(*device_, before);
+  device_id_ = opened.size() == 1 ? opened.front() : 0;
+  played_at_open_ = !opened.empty();
   Mix_AllocateChannels(CHANNELS);
   open_ = true;
   set_song_volume(song_volume_);
@@ -70,8 +75,9 @@ bool SdlMixerOutput::open(std::string& error) {
 
 bool SdlMixerOutput::working() {
   // A device that was removed or failed a write is stopped by SDL; the mixer goes on mixing
-  // for it all the same. Without its number, the device is taken as working.
-  return open_ && (device_id_ == 0 || !device_->stopped(device_id_));
+  // for it all the same. Without its number, a device that played as it opened is taken as
+  // working.
+  return open_ && played_at_open_ && (device_id_ == 0 || !device_->stopped(device_id_));
 }
 
 void SdlMixerOutput::close() {
@@ -86,6 +92,7 @@ void SdlMixerOutput::close() {
   device_->close();
   open_ = false;
   device_id_ = 0;
+  played_at_open_ = false;
 }
 
 void SdlMixerOutput::play_sound(const std::string&, const std::string& file, double left,

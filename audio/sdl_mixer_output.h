@@ -41,6 +41,8 @@ class SdlMixerOutput : public AudioOutput {
   bool open_ = false;
   // SDL's number of the device the mixer opened; 0 when it could not be told.
   std::uint32_t device_id_ = 0;
+  // Whether a device played when open returned; one SDL had stopped by then never plays.
+  bool played_at_open_ = false;
   LoadedSounds<Mix_Chunk*> chunks_;
   Mix_Music* song_ = nullptr;
   // The music's loudness, set again on every device opened.
