@@ -1,13 +1,18 @@
 // The audio module: finding the player's sound files, loudness and position, and music.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 
 #include "audio/loaded_sounds.h"
+#include "audio/mixer_device.h"
+#include "audio/sdl_mixer_output.h"
 #include "audio/sound_path.h"
 #include "game/testing/headless_game.h"
 
@@ -24,6 +29,42 @@ std::string debug_log(HeadlessGame& g) {
   std::ifstream in(g->app + "/debuglog.txt", std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// SDL's output devices as the mixer sees them through its device double: each open takes the
+// lowest free number and plays, unless its first write failed before the open returned.
+struct Devices {
+  enum State { FREE, PLAYING, STOPPED };
+  std::array<State, MixerDevice::LAST_DEVICE + 1> state{};
+  // The number of the mixer's device while it is open, else 0.
+  std::uint32_t mixers = 0;
+  int opens = 0;
+  // Opens still to come that return only after the device's first write failed.
+  int late_opens = 0;
+
+  void lose() { state[mixers] = STOPPED; }
+};
+
+class MixerDeviceDouble : public MixerDevice {
+ public:
+  explicit MixerDeviceDouble(Devices& devices) : d_(devices) {}
+  bool open(int, int, std::string&) override {
+    ++d_.opens;
+    std::uint32_t id = 1;
+    while (d_.state[id] != Devices::FREE) ++id;
+    d_.state[id] = d_.late_opens > 0 ? Devices::STOPPED : Devices::PLAYING;
+    if (d_.late_opens > 0) --d_.late_opens;
+    d_.mixers = id;
+    return true;
+  }
+  void close() override {
+    d_.state[d_.mixers] = Devices::FREE;
+    d_.mixers = 0;
+  }
+  bool stopped(std::uint32_t id) const override { return d_.state.at(id) != Devices::PLAYING; }
+
+ private:
+  Devices& d_;
+};
 
 }  // namespace
 
@@ -284,4 +325,48 @@ TEST(SoundDevice, AWaitOfTheGameTakesTheRemovalAndTheDeviceComesBackInIt) {
   g->_wait_intro();
   EXPECT_EQ(g.transcript(),
             (std::vector<std::string>{"SONG /../menu/title.mp3 ONCE", "SONG STOP"}));
+}
+
+// SDL's audio thread writes as soon as the device opens: on a loaded machine, or with a slow
+// sound server, the open returns only after that first write failed, and the device never
+// plays. Such a device counts as not opened, at start-up as after a loss: it is tried again a
+// second later, and the device is back once one has held for a second.
+TEST(SoundDevice, ADeviceThatStoppedBeforeItsOpenReturnedIsTriedAgain) {
+  struct Case {
+    const char* name;
+    bool late_at_start;
+    int late_reopens;
+    // Opens made by each look, one look every half second from the first.
+    std::vector<int> opens;
+    std::uint64_t back_at_ms;
+  };
+  const std::vector<Case> cases = {
+      {"at start-up", true, 0, {2, 2, 2, 2, 2, 2, 2}, 1000},
+      {"a reopen", false, 1, {2, 2, 3, 3, 3, 3, 3}, 2000},
+      {"two reopens", false, 2, {2, 2, 3, 3, 4, 4, 4}, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessGame g;
+    Devices devices;
+    devices.state[1] = Devices::PLAYING;  // the voice's device
+    devices.late_opens = c.late_at_start ? 1 : 0;
+    g->set_audio_output(
+        std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices)));
+    g->audio_init(g->app);
+    if (!c.late_at_start) {
+      devices.lose();
+      devices.late_opens = c.late_reopens;
+    }
+    for (std::size_t look = 0; look < c.opens.size(); ++look) {
+      const std::uint64_t at_ms = look * 500;
+      SCOPED_TRACE(at_ms);
+      g->keep_sound_devices();
+      EXPECT_EQ(devices.opens, c.opens[look]);
+      EXPECT_EQ(debug_log(g), std::string("The sound device was lost.\r\n") +
+                                  (at_ms >= c.back_at_ms ? "The sound device is back.\r\n" : ""));
+      g.host.fake_clock.advance(500);
+    }
+    EXPECT_TRUE(g->audio_output()->working());
+  }
 }

@@ -5,34 +5,34 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
+
+#include "audio/sdl_mixer_device.h"
 
 namespace {
 
 // Sounds overlap: every key can start one while earlier ones still ring.
 constexpr int CHANNELS = 32;
+constexpr int SAMPLE_RATE = 44100;
 
-// SDL numbers the output devices open at one time from 1 to 16.
-constexpr SDL_AudioDeviceID LAST_DEVICE = 16;
-using DevicesOpen = std::array<bool, LAST_DEVICE + 1>;
+using DevicesOpen = std::array<bool, MixerDevice::LAST_DEVICE + 1>;
 
-DevicesOpen devices_open() {
+DevicesOpen devices_open(const MixerDevice& device) {
   DevicesOpen open{};
-  for (SDL_AudioDeviceID id = 1; id <= LAST_DEVICE; ++id)
-    open[id] = SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED;
+  for (std::uint32_t id = 1; id <= MixerDevice::LAST_DEVICE; ++id) open[id] = !device.stopped(id);
   return open;
 }
 
-// SDL_mixer does not say which device it opened: the one that plays now and did not before,
-// when there is exactly one such.
-SDL_AudioDeviceID device_opened_since(const DevicesOpen& before) {
-  const DevicesOpen after = devices_open();
-  SDL_AudioDeviceID found = 0;
-  for (SDL_AudioDeviceID id = 1; id <= LAST_DEVICE; ++id) {
-    if (!after[id] || before[id]) continue;
-    if (found != 0) return 0;
-    found = id;
+// The devices that play now and did not before.
+std::vector<std::uint32_t> devices_opened_since(const MixerDevice& device,
+                                                const DevicesOpen& before) {
+  const DevicesOpen after = devices_open(device);
+  std::vector<std::uint32_t> opened;
+  for (std::uint32_t id = 1; id <= MixerDevice::LAST_DEVICE; ++id) {
+    if (after[id] && !before[id]) opened.push_back(id);
   }
-  return found;
+  return opened;
 }
 
 Uint8 pan_level(double factor) {
@@ -48,8 +48,9 @@ bool still_playing(Mix_Chunk* chunk) {
 
 }  // namespace
 
-SdlMixerOutput::SdlMixerOutput()
-    : chunks_(KEPT_SOUND_BYTES, &still_playing, [](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }) {}
+SdlMixerOutput::SdlMixerOutput(std::unique_ptr<MixerDevice> device)
+    : device_(device ? std::move(device) : std::make_unique<SdlMixerDevice>()),
+      chunks_(KEPT_SOUND_BYTES, &still_playing, [](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }) {}
 
 SdlMixerOutput::~SdlMixerOutput() {
   close();
@@ -57,22 +58,15 @@ SdlMixerOutput::~SdlMixerOutput() {
 
 bool SdlMixerOutput::open(std::string& error) {
   if (open_) return true;
-  // Each open holds the audio subsystem and each close lets it go: once the voice's device is
-  // closed too, the next open starts the audio driver afresh, as a restarted sound server
-  // needs.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  const DevicesOpen before = devices_open();
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, DEVICE_FRAMES) != 0) {
-    error = Mix_GetError();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  device_ = device_opened_since(before);
+  const DevicesOpen before = devices_open(*device_);
+  if (!device_->open(SAMPLE_RATE, DEVICE_FRAMES, error)) return false;
+  // SDL_mixer does not say which device it opened: the one that plays now and did not before,
+  // when there is exactly one such. With none, SDL stopped it before the open returned (its
+  // audio thread writes at once, and a first write can fail while the open is still busy):
+  // it never plays.
+  const std::vector<std::uint32_t> opened = devices_opened_since(*device_, before);
+  device_id_ = opened.size() == 1 ? opened.front() : 0;
+  played_at_open_ = !opened.empty();
   Mix_AllocateChannels(CHANNELS);
   open_ = true;
   set_song_volume(song_volume_);
@@ -81,8 +75,9 @@ bool SdlMixerOutput::open(std::string& error) {
 
 bool SdlMixerOutput::working() {
   // A device that was removed or failed a write is stopped by SDL; the mixer goes on mixing
-  // for it all the same. Without its number, the device is taken as working.
-  return open_ && (device_ == 0 || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED);
+  // for it all the same. Without its number, a device that played as it opened is taken as
+  // working.
+  return open_ && played_at_open_ && (device_id_ == 0 || !device_->stopped(device_id_));
 }
 
 void SdlMixerOutput::close() {
@@ -94,11 +89,10 @@ void SdlMixerOutput::close() {
   // Loaded sounds are in the format of the device they were loaded for; the next device may
   // take another.
   chunks_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_->close();
   open_ = false;
-  device_ = 0;
+  device_id_ = 0;
+  played_at_open_ = false;
 }
 
 void SdlMixerOutput::play_sound(const std::string&, const std::string& file, double left,

@@ -1,10 +1,12 @@
 #pragma once
 // SdlMixerOutput: sound and music through SDL2_mixer on the default audio device.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "audio/audio_output.h"
 #include "audio/loaded_sounds.h"
+#include "audio/mixer_device.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -18,7 +20,8 @@ class SdlMixerOutput : public AudioOutput {
   // in place the program stays under 64 MB resident. A sound let go is read again from disk.
   static constexpr std::size_t KEPT_SOUND_BYTES = 4u << 20;
 
-  SdlMixerOutput();
+  // Plays on SDL_mixer's own device unless another is given.
+  explicit SdlMixerOutput(std::unique_ptr<MixerDevice> device = nullptr);
   ~SdlMixerOutput() override;
   SdlMixerOutput(const SdlMixerOutput&) = delete;
   SdlMixerOutput& operator=(const SdlMixerOutput&) = delete;
@@ -34,9 +37,12 @@ class SdlMixerOutput : public AudioOutput {
   void set_song_volume(double volume) override;
 
  private:
+  std::unique_ptr<MixerDevice> device_;
   bool open_ = false;
   // SDL's number of the device the mixer opened; 0 when it could not be told.
-  std::uint32_t device_ = 0;
+  std::uint32_t device_id_ = 0;
+  // Whether a device played when open returned; one SDL had stopped by then never plays.
+  bool played_at_open_ = false;
   LoadedSounds<Mix_Chunk*> chunks_;
   Mix_Music* song_ = nullptr;
   // The music's loudness, set again on every device opened.

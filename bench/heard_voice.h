@@ -80,8 +80,8 @@ class NotingVoice : public Voice {
   int rate() const override { return voice_->rate(); }
   void set_rate(int rate) override { voice_->set_rate(rate); }
   void set_volume(int volume) override { voice_->set_volume(volume); }
-  void keep_output(std::uint64_t now_ms, const SpeechNote& note) override {
-    voice_->keep_output(now_ms, note);
+  bool keep_output(std::uint64_t now_ms, const SpeechNote& note) override {
+    return voice_->keep_output(now_ms, note);
   }
   bool has_output() const override { return voice_->has_output(); }
 

@@ -131,12 +131,24 @@ void EspeakVoice::set_volume(int volume) {
 
 // The sink is made once and kept for the voice's life; its device is looked after on the
 // game's thread, apart from the synthesis.
-void EspeakVoice::keep_output(std::uint64_t now_ms, const SpeechNote& note) {
-  sink_->keep_device(now_ms, note);
+bool EspeakVoice::keep_output(std::uint64_t now_ms, const SpeechNote& note) {
+  // Asked before the device: a line whose synthesis ends meanwhile leaves its audio queued.
+  bool unfinished = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    unfinished = synthesizing_last();
+  }
+  const AudioSink::DeviceNews news = sink_->keep_device(now_ms, note);
+  return news.lost_now && (news.audio_queued || unfinished);
 }
 
 bool EspeakVoice::has_output() const {
   return sink_->has_device();
+}
+
+bool EspeakVoice::synthesizing_last() const {
+  // A text cut off may still be in the synthesizer until its next samples are refused.
+  return pending_.has_value() || (busy_ && synthesizing_ == generation_);
 }
 
 bool EspeakVoice::speaking() const {

@@ -43,7 +43,7 @@ class EspeakVoice : public Voice {
   void set_rate(int rate) override;
   // Refuses (throws) a volume outside 0 to 100.
   void set_volume(int volume) override;
-  void keep_output(std::uint64_t now_ms, const SpeechNote& note) override;
+  bool keep_output(std::uint64_t now_ms, const SpeechNote& note) override;
   bool has_output() const override;
 
   int sample_rate() const { return sample_rate_; }
@@ -59,6 +59,8 @@ class EspeakVoice : public Voice {
 
   EspeakVoice();
   void synthesis_loop();
+  // Whether the last text spoken is waiting or being synthesized; under mutex_.
+  bool synthesizing_last() const;
   // Gives 1 to stop the synthesis: the text has been cut off.
   int take_samples(const short* samples, int count);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "speech/sdl_audio_sink.h"
@@ -26,6 +27,8 @@ class RecordingSink : public AudioSink {
     std::size_t total = 0;
     // The first sample played since the last clear.
     std::int16_t first = 0;
+    // The next look at the device finds it lost, with nothing queued for it.
+    bool lose_device = false;
   };
   explicit RecordingSink(Log& log) : log_(log) {}
   void play(const std::int16_t* samples, std::size_t count) override {
@@ -39,6 +42,12 @@ class RecordingSink : public AudioSink {
     ++log_.clears;
     log_.before_last_clear = log_.since_clear;
     log_.since_clear = 0;
+  }
+  DeviceNews keep_device(std::uint64_t, const Note&) override {
+    std::lock_guard<std::mutex> lock(log_.mutex);
+    DeviceNews news;
+    news.lost_now = std::exchange(log_.lose_device, false);
+    return news;
   }
 
  private:
@@ -149,6 +158,25 @@ TEST_F(EspeakFixture, OnlyOneVoiceAtATime) {
   // Once the first is gone, espeak-ng can be started again.
   EXPECT_NO_THROW(
       EspeakVoice::create([this](int) { return std::make_unique<RecordingSink>(log); }));
+}
+
+// A device lost while the line is still being made cuts it off, though nothing of it is queued
+// for the device; one lost after the line was made, or after it was silenced, does not.
+TEST_F(EspeakFixture, ALostDeviceCutsOffTheLineStillBeingMade) {
+  const auto lose_device = [this] {
+    {
+      std::lock_guard<std::mutex> lock(log.mutex);
+      log.lose_device = true;
+    }
+    return voice->keep_output(0, [](const std::string&) {});
+  };
+  speak_alone("Main menu.");
+  EXPECT_FALSE(lose_device());
+  voice->speak(long_text());
+  EXPECT_TRUE(lose_device());
+  voice->speak("");
+  EXPECT_FALSE(lose_device());
+  EXPECT_TRUE(wait_for([&] { return !voice->speaking(); }));
 }
 
 TEST(EspeakRate, ScaleMapsToWordsPerMinute) {

@@ -50,11 +50,18 @@ void SdlAudioSink::clear() {
   ++clears_;
 }
 
-void SdlAudioSink::keep_device(std::uint64_t now_ms, const Note& note) {
+AudioSink::DeviceNews SdlAudioSink::keep_device(std::uint64_t now_ms, const Note& note) {
+  DeviceNews news;
   try {
     if (open_ && !device_->working()) {
       device_->close();
       open_ = false;
+      news.lost_now = true;
+      {
+        // A lost device takes nothing from the queue: what is left in it was never heard.
+        std::lock_guard<std::mutex> lock(mutex_);
+        news.audio_queued = !queued_.empty();
+      }
       if (reopening_.lost()) note("The voice's sound device was lost.");
     }
     if (!open_ && reopening_.try_now(now_ms)) {
@@ -68,6 +75,7 @@ void SdlAudioSink::keep_device(std::uint64_t now_ms, const Note& note) {
   } catch (...) {
     // A note that cannot be written must not stop the game.
   }
+  return news;
 }
 
 bool SdlAudioSink::has_device() const {

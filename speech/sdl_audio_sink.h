@@ -34,7 +34,7 @@ class SdlAudioSink : public AudioSink {
 
   void play(const std::int16_t* samples, std::size_t count) override;
   void clear() override;
-  void keep_device(std::uint64_t now_ms, const Note& note) override;
+  DeviceNews keep_device(std::uint64_t now_ms, const Note& note) override;
   bool has_device() const override;
   // For measuring what the player hears.
   void set_tap(Tap tap);

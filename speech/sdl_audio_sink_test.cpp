@@ -1,14 +1,19 @@
 // The voice's queue when its sound device is lost: a device double that fails a write or is
-// removed, asked for its buffers by the test as the device's thread would ask.
+// removed, asked for its buffers by the test as the device's thread would ask; and the line it
+// was playing then, through the voice and the speech engine.
 #include "speech/sdl_audio_sink.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "retrokit/errors.h"
+#include "speech/espeak_voice.h"
+#include "speech/speech_engine.h"
 
 namespace {
 
@@ -185,6 +190,60 @@ TEST_F(SinkFixture, AReopenedDeviceCountsAsHeardOnceItHasHeld) {
   EXPECT_FALSE(sink->has_device());
   keep(1000);
   EXPECT_TRUE(sink->has_device());
+}
+
+// The line the voice was playing when its device is lost, not yet heard to its end, goes to
+// the window title, so a screen reader that follows the title reads it: once, however often the
+// device opened in its place fails, and never when the line was heard to its end.
+TEST(VoiceOnALostDevice, TheLineItWasPlayingGoesToTheTitleUnlessItWasHeardToItsEnd) {
+  struct Case {
+    const char* name;
+    // Buffers the device took before it was lost: at espeak-ng's 22,050 Hz, the line is heard
+    // to its end well within 5 seconds.
+    int asks;
+    std::vector<std::string> titles;
+  };
+  const std::vector<Case> cases = {
+      {"cut off", 2, {"Main menu."}},
+      {"heard to its end", 22050 * 5 / static_cast<int>(FRAMES), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Device device;
+    std::unique_ptr<EspeakVoice> made;
+    try {
+      made = EspeakVoice::create([&device](int sample_rate) {
+        return std::make_unique<SdlAudioSink>(sample_rate, std::make_unique<DeviceDouble>(device));
+      });
+    } catch (const EspeakDataMissing& e) {
+      GTEST_SKIP() << "espeak-ng data is not installed, nothing to synthesize with: " << e.what();
+    }
+    EspeakVoice* voice = made.get();
+    SpeechEngine engine(std::move(made), nullptr);
+    std::vector<std::string> titles;
+    std::uint64_t now_ms = 0;
+    engine.set_title_setter([&titles](const std::string& title) { titles.push_back(title); });
+    engine.set_clock([&now_ms] { return now_ms; });
+
+    engine.say("Main menu.");
+    // The line is made on the voice's own thread: all of it is queued once that is done.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (voice->speaking() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(voice->speaking());
+    for (int i = 0; i < c.asks; ++i) device.ask();
+    device.lost = true;
+    engine.keep_outputs();
+    EXPECT_EQ(titles, c.titles);
+
+    // The device opened in its place fails its first write: the line is not shown again.
+    device.fail_next_write = true;
+    device.ask();
+    now_ms = 1000;
+    engine.keep_outputs();
+    EXPECT_EQ(device.opens, 3);
+    EXPECT_EQ(titles, c.titles);
+  }
 }
 
 }  // namespace

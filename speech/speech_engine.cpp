@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <utility>
 
 SpeechEngine::SpeechEngine(std::unique_ptr<Voice> voice, ReaderFactory reader_factory,
                            ReaderLink::Calls reader_calls)
@@ -35,9 +36,13 @@ void SpeechEngine::say(const std::string& text) {
 
 void SpeechEngine::voice_line(const std::string& text) {
   voice_->speak(text);
+  voice_line_untitled_ = text;
   // Queued all the same: it plays from there once the device is back. Meanwhile a screen
   // reader that follows the title reads the line.
-  if (!text.empty() && !voice_->has_output()) set_title(text);
+  if (!text.empty() && !voice_->has_output()) {
+    voice_line_untitled_.clear();
+    set_title(text);
+  }
 }
 
 void SpeechEngine::say_to_reader(const std::string& text) {
@@ -121,6 +126,7 @@ void SpeechEngine::key_pressed() {
 
 void SpeechEngine::silence() {
   if (!voice_) return;
+  voice_line_untitled_.clear();
   try {
     voice_->speak("");
   } catch (...) {
@@ -183,7 +189,10 @@ void SpeechEngine::set_waker(std::function<void()> waker) {
 
 void SpeechEngine::keep_outputs() {
   try {
-    if (voice_) voice_->keep_output(now_ms(), [this](const std::string& line) { note(line); });
+    // The line a lost device cut off reaches the title once, as the lines said after it do.
+    if (voice_ && voice_->keep_output(now_ms(), [this](const std::string& line) { note(line); }) &&
+        !voice_line_untitled_.empty())
+      set_title(std::exchange(voice_line_untitled_, {}));
     take_reader_news();
   } catch (...) {
   }

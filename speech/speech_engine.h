@@ -33,8 +33,9 @@ class Voice {
   virtual void set_volume(int volume) = 0;
   // Looks after the sound device the voice is heard on, on the game's thread: one that was
   // lost is opened again, at once and then about once a second, without waiting; each loss
-  // and each return is noted once. Never throws.
-  virtual void keep_output(std::uint64_t /*now_ms*/, const SpeechNote& /*note*/) {}
+  // and each return is noted once. True when it found the device lost with the line being
+  // spoken not heard to its end. Never throws.
+  virtual bool keep_output(std::uint64_t /*now_ms*/, const SpeechNote& /*note*/) { return false; }
   // Whether what the voice speaks now can be heard: false while its sound device is lost.
   virtual bool has_output() const { return true; }
 };
@@ -108,9 +109,9 @@ class SpeechEngine {
   // loop, waiting for input, wakes to put out at once a line the reader refused. It must
   // return quickly and never throw.
   void set_waker(std::function<void()> waker);
-  // Looks after the voice's sound device (see Voice::keep_output) and puts out the screen
-  // reader's lines that it did not take; called on the game's thread wherever it takes window
-  // events. Never fails.
+  // Looks after the voice's sound device (see Voice::keep_output), putting the line a lost
+  // device cut off in the window title, and puts out the screen reader's lines that it did not
+  // take; called on the game's thread wherever it takes window events. Never fails.
   void keep_outputs();
   // When keep_outputs is next due to look at the screen reader, on the engine's clock: a line
   // it has not taken is given up on then. None while nothing waits on it.
@@ -133,6 +134,8 @@ class SpeechEngine {
   std::unique_ptr<ReaderLink> reader_link_;
   TitleSetter title_setter_;
   std::optional<std::string> last_title_;
+  // The voice's last line, unless it went to the title as well.
+  std::string voice_line_untitled_;
   // loadjaws made a connection.
   bool reader_connected_ = false;
   // The screen reader was given a line since the last key press.

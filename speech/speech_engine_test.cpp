@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,9 +33,12 @@ class FakeVoice : public Voice {
     volume_ = volume;
   }
   bool has_output() const override { return device; }
+  bool keep_output(std::uint64_t, const SpeechNote&) override { return std::exchange(cut, false); }
 
   // Whether the voice's sound device is there.
   bool device = true;
+  // The next look at the device finds it lost with the line not heard to its end.
+  bool cut = false;
   bool fail_speak = false;
   bool refuse_volume = false;
   int rate_ = 0;
@@ -290,6 +294,33 @@ TEST_F(EngineFixture, WhileTheVoiceHasNoDeviceItsLinesGoToTheTitleToo) {
   EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE Main menu.", "TITLE Main menu.",
                                                  "VOICE Main menu.", "TITLE  Main menu.", "VOICE ",
                                                  "VOICE ", "VOICE Load game."}));
+}
+
+// The line a lost device cut off goes to the title, so a screen reader that follows the title
+// reads it, as it reads the lines said while there is no device: once each, and never a line
+// that was silenced.
+TEST_F(EngineFixture, TheLineALostDeviceCutOffGoesToTheTitleOnce) {
+  auto engine = make();
+  const auto lose_device = [&] {
+    voice->cut = true;
+    engine->keep_outputs();
+  };
+  engine->say("Main menu.");
+  lose_device();
+  lose_device();  // the device opened in its place is lost too, the line still queued
+  engine->say("Main menu.");
+  lose_device();
+  voice->device = false;
+  engine->say("Load game.");
+  lose_device();
+  voice->device = true;
+  engine->say("Exit the game.");
+  engine->silence();
+  lose_device();
+  EXPECT_EQ(out.lines,
+            (std::vector<std::string>{"VOICE Main menu.", "TITLE Main menu.", "VOICE Main menu.",
+                                      "TITLE  Main menu.", "VOICE Load game.", "TITLE Load game.",
+                                      "VOICE Exit the game.", "VOICE "}));
 }
 
 // A restarted speech service leaves the connection dead: the line that fails on it is heard
