@@ -371,7 +371,9 @@ TEST_F(ThreadedReader, WithASlowServiceTheLastKeysLineIsHeardOnceWithinASecond) 
     engine->keep_outputs();
     settle();
     answer_due();
-    if (now_ms == last_key + 1000) EXPECT_TRUE(heard_last());
+    if (now_ms == last_key + 1000) {
+      EXPECT_TRUE(heard_last());
+    }
   }
   for (const std::string& h : heard) {
     for (const std::string& t : service->taken())
