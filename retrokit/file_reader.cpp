@@ -40,6 +40,12 @@ KoFileReader::KoFileReader(const std::string& path) {
   if (in.bad()) throw IOError("cannot read " + path);
 }
 
+KoFileReader KoFileReader::holding(std::string bytes) {
+  KoFileReader reader;
+  reader.bytes_ = std::move(bytes);
+  return reader;
+}
+
 std::string KoFileReader::line_input() {
   return cp1252_decode(line_bytes());
 }

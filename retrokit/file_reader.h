@@ -15,6 +15,8 @@ class KoFileReader {
  public:
   // Reads the whole file and closes it again; a file that cannot be read fails (IOError).
   explicit KoFileReader(const std::string& path);
+  // Hands out bytes already read from a file, as it would that file.
+  static KoFileReader holding(std::string bytes);
 
   // True when nothing is left to read.
   bool eof() const { return pos_ >= bytes_.size(); }
@@ -35,6 +37,7 @@ class KoFileReader {
   std::size_t size() const { return bytes_.size(); }
 
  private:
+  KoFileReader() = default;
   std::string bytes_;  // the file as stored; decoded as each line or field is handed out
   std::size_t pos_ = 0;
 };

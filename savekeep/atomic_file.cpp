@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -68,6 +69,20 @@ TempFile create_temp_beside(const std::string& path) {
   fail("cannot create a temporary file for", path, error);
 }
 
+// The permission bits the new file takes: those of the file it replaces, so that a save kept
+// from other users stays so. A file its owner may not write was protected by the player and is
+// not replaced. None when no regular file stands at the path.
+std::optional<mode_t> mode_to_keep(const std::string& path) {
+  struct stat old;
+  if (::lstat(path.c_str(), &old) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    fail("cannot check", path, errno);
+  }
+  if (!S_ISREG(old.st_mode)) return std::nullopt;
+  if ((old.st_mode & S_IWUSR) == 0) fail("cannot replace", path, EACCES);
+  return old.st_mode & 0777;
+}
+
 }  // namespace
 
 bool is_temp_file_name(const std::string& name) {
@@ -109,8 +124,14 @@ int sync_to_disk(int fd) {
 
 void write_file_atomically(const std::string& path, const std::string& bytes,
                            const DiskSync& sync) {
+  const std::optional<mode_t> mode = mode_to_keep(path);
   const auto [fd, temp] = create_temp_beside(path);
   try {
+    // Before any byte is written, so that none is ever readable beyond the old file's readers.
+    struct stat made;
+    if (mode && (::fstat(fd, &made) != 0 || (made.st_mode & 0777) != *mode) &&
+        ::fchmod(fd, *mode) != 0)
+      fail("cannot set the permissions of", temp, errno);
     write_all(fd, bytes, temp);
     if (sync(fd) != 0) fail("cannot sync", temp, errno);
     struct stat written;

@@ -24,7 +24,9 @@ void remove_left_temp_files(const std::string& folder);
 using DiskSync = std::function<int(int fd)>;
 int sync_to_disk(int fd);
 
-// Replaces (or makes) the file at path with exactly these bytes. A failure at any point
-// leaves the old file as it was, removes the temporary file and fails with IOError.
+// Replaces (or makes) the file at path with exactly these bytes. The new file keeps the
+// permission bits of the regular file it replaces; one whose owner may not write it (made
+// read-only) is not replaced. A failure at any point leaves the old file as it was, removes the
+// temporary file and fails with IOError.
 void write_file_atomically(const std::string& path, const std::string& bytes,
                            const DiskSync& sync = sync_to_disk);

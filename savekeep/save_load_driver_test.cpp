@@ -2,6 +2,7 @@
 // begun, a task started and the game saved under a typed name; the program left through the
 // menu; a second run loads the game from the chooser and goes on where it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -147,26 +149,82 @@ TEST(SaveAndLoadThroughTheMenus, ATypedNameOfAFileLargerThanTheChooserOffersIsRe
   fs::remove_all(folder);
 }
 
-// A typed name replaces a saved game of the folder, or makes a new one, and nothing else: not
-// the program (the game folder may be the program's own), a note, a folder, a link (even to a
-// saved game), nor a name the program's files go by in another letter case.
+// The lines of "Save game" of the main menu (after BEGIN_GAME) for each name in its turn; the
+// menu stays on the entry.
+Lines saving_as(const Lines& names) {
+  Lines script = BEGIN_GAME;
+  for (const char* c : {"key Escape", "wait 200", "key Down", "key Down"}) script.push_back(c);
+  for (const std::string& name : names) {
+    for (const std::string& command : Lines{"key Return", "wait 200", "key M", "text " + name,
+                                            "wait 200", "key Return", "wait 200"})
+      script.push_back(command);
+  }
+  return script;
+}
+
+struct stat stat_of(const fs::path& path) {
+  struct stat st {};
+  ::lstat(path.c_str(), &st);
+  return st;
+}
+
+// A typed name replaces a saved game of the folder that Load game reads whole, keeping its
+// permissions, or makes a new one, and nothing else: not the program (the game folder may be the
+// program's own), a folder or file the game looks up there in any letter case (the sounds are
+// found whatever their case, so a save "sounds" would hide the folder "Sounds"), a note, even
+// one that begins as a saved game does, another spelling of the name, a folder, a link (even to
+// a saved game), a save cut short, nor a save the player made read-only.
 TEST(SaveAndLoadThroughTheMenus, ASaveReplacesOnlyASavedGame) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("tidewrack2 save over " + std::to_string(::getpid()));
+  const std::string id = std::to_string(::getpid());
+  const fs::path folder = fs::temp_directory_path() / ("tidewrack2 save over " + id);
   const fs::path outside = folder.string() + " outside";
+  const fs::path first = folder.string() + " first";
   fs::remove_all(folder);
+  fs::remove_all(first);
   fs::remove(outside);
   fs::create_directories(folder);
+  fs::create_directories(first);
+
+  // A saved game as the game writes it, from a run of its own.
+  const Lines made = drive(first, saving_as({"whole farm"}));
+  ASSERT_NE(std::find(made.begin(), made.end(), "SAY 0 Game saved."), made.end());
+  const std::string whole = read_file(first / "whole farm");
+  ASSERT_GT(whole.size(), 1000u);
+  fs::remove_all(first);
+
   const std::string program = "#!/bin/sh\necho the game\n";
-  const std::string old_save = "2.8e\r\n 0 \r\n";
-  std::ofstream(outside, std::ios::binary) << old_save;
+  std::ofstream(outside, std::ios::binary) << whole;
+  const fs::path at = folder;
+  // What stood at a name before the save, to tell a file left as it was from one replaced.
+  std::map<std::string, struct stat> before;
+  const auto put = [&](const std::string& name, const std::string& bytes, fs::perms mode) {
+    std::ofstream(at / name, std::ios::binary) << bytes;
+    fs::permissions(at / name, mode);
+    before[name] = stat_of(at / name);
+  };
+  const auto as_it_was = [&](const std::string& name, const std::string& bytes) {
+    const struct stat now = stat_of(at / name);
+    return read_file(at / name) == bytes && now.st_ino == before[name].st_ino &&
+           now.st_mode == before[name].st_mode;
+  };
+  const auto replaced_keeping_mode = [&](const std::string& name, fs::perms mode) {
+    const struct stat now = stat_of(at / name);
+    return read_file(at / name).rfind("2.8e\r\n", 0) == 0 && now.st_ino != before[name].st_ino &&
+           (now.st_mode & 07777) == static_cast<mode_t>(mode);
+  };
+  const auto nothing_at = [&](const std::string& name) {
+    return [&at, name] { return !fs::exists(fs::symlink_status(at / name)); };
+  };
+  const fs::perms plain = static_cast<fs::perms>(0644);
+  // Cut inside the job rows, long before the save tag: the file ends before its last record.
+  const std::string cut = whole.substr(0, whole.size() / 2);
+
   struct Case {
     std::string name;
-    std::function<void()> stand;     // what stands at the name before the save
+    std::function<void()> stand;     // what stands in the folder before the save
     bool saved;                      // "Game saved." (else "Error saving game.")
     std::function<bool()> after_ok;  // what stands there afterwards
   };
-  const fs::path at = folder;
   const std::vector<Case> cases = {
       {"tidewrack2",
        [&] {
@@ -179,10 +237,30 @@ TEST(SaveAndLoadThroughTheMenus, ASaveReplacesOnlyASavedGame) {
                 (fs::status(at / "tidewrack2").permissions() & fs::perms::owner_exec) !=
                     fs::perms::none;
        }},
-      {"TIDEWRACK2-Driver", [] {}, false, [&] { return !fs::exists(at / "TIDEWRACK2-Driver"); }},
-      {"Progress.INI", [] {}, false, [&] { return !fs::exists(at / "Progress.INI"); }},
-      {"note to Ann", [&] { std::ofstream(at / "note to Ann") << "2.8 litres of milk\n"; }, false,
-       [&] { return read_file(at / "note to Ann") == "2.8 litres of milk\n"; }},
+      {"TIDEWRACK2-Driver", [] {}, false, nothing_at("TIDEWRACK2-Driver")},
+      {"Progress.INI", [] {}, false, nothing_at("Progress.INI")},
+      {"sounds",
+       [&] {
+         fs::create_directories(at / "Sounds" / "terrain");
+         std::ofstream(at / "Sounds" / "terrain" / "border.wav") << "wav";
+       },
+       false,
+       [&] {
+         return !fs::exists(at / "sounds") &&
+                read_file(at / "Sounds" / "terrain" / "border.wav") == "wav";
+       }},
+      {"music", [] {}, false, nothing_at("music")},
+      {"menu", [] {}, false, nothing_at("menu")},
+      {"note to Ann", [&] { put("note to Ann", "2.8 litres of milk\n", plain); }, false,
+       [&] { return as_it_was("note to Ann", "2.8 litres of milk\n"); }},
+      {"diary", [&] { put("diary", "2024\nA quiet year.\n", plain); }, false,
+       [&] { return as_it_was("diary", "2024\nA quiet year.\n"); }},
+      {"recipe", [&] { put("recipe", " 3.5 \r\ncups of flour\r\n", plain); }, false,
+       [&] { return as_it_was("recipe", " 3.5 \r\ncups of flour\r\n"); }},
+      {"version", [&] { put("version", "2.8e\nthe one I play\n", plain); }, false,
+       [&] { return as_it_was("version", "2.8e\nthe one I play\n"); }},
+      {"letters", [&] { put("Letters", "Dear Ann,\n", plain); }, false,
+       [&] { return as_it_was("Letters", "Dear Ann,\n") && !fs::exists(at / "letters"); }},
       {"pictures",
        [&] {
          fs::create_directory(at / "pictures");
@@ -190,26 +268,25 @@ TEST(SaveAndLoadThroughTheMenus, ASaveReplacesOnlyASavedGame) {
        },
        false, [&] { return read_file(at / "pictures" / "boat.png") == "png"; }},
       {"shortcut", [&] { fs::create_symlink(outside, at / "shortcut"); }, false,
-       [&] { return fs::is_symlink(at / "shortcut") && read_file(outside) == old_save; }},
-      {"old farm", [&] { std::ofstream(at / "old farm", std::ios::binary) << old_save; }, true,
-       [&] {
-         const std::string now = read_file(at / "old farm");
-         return now != old_save && now.rfind("2.8e\r\n", 0) == 0;
-       }},
+       [&] { return fs::is_symlink(at / "shortcut") && read_file(outside) == whole; }},
+      {"cut farm", [&] { put("cut farm", cut, plain); }, false,
+       [&] { return as_it_was("cut farm", cut); }},
+      {"kept farm", [&] { put("kept farm", whole, static_cast<fs::perms>(0444)); }, false,
+       [&] { return as_it_was("kept farm", whole); }},
+      {"private farm", [&] { put("private farm", whole, static_cast<fs::perms>(0600)); }, true,
+       [&] { return replaced_keeping_mode("private farm", static_cast<fs::perms>(0600)); }},
+      {"old farm", [&] { put("old farm", whole, plain); }, true,
+       [&] { return replaced_keeping_mode("old farm", plain); }},
       {"new farm", [] {}, true,
        [&] { return read_file(at / "new farm").rfind("2.8e\r\n", 0) == 0; }},
   };
 
-  // "Save game" of the main menu, each name typed in its turn; the menu stays on the entry.
-  Lines script = BEGIN_GAME;
-  for (const char* c : {"key Escape", "wait 200", "key Down", "key Down"}) script.push_back(c);
+  Lines names;
   for (const Case& c : cases) {
     c.stand();
-    for (const std::string& command : Lines{"key Return", "wait 200", "key M", "text " + c.name,
-                                            "wait 200", "key Return", "wait 200"})
-      script.push_back(command);
+    names.push_back(c.name);
   }
-  const Lines heard = drive(folder, script);
+  const Lines heard = drive(folder, saving_as(names));
   EXPECT_EQ(heard.back(), "EXIT 0");
   Lines outcomes;
   for (const std::string& line : heard) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "retrokit/errors.h"
 #include "retrokit/file_reader.h"
@@ -34,6 +35,9 @@ class SaveReader {
   // Reads the whole file at once; a file that cannot be read fails (IOError).
   explicit SaveReader(const std::string& path, ReadRules rules = SAVED_GAME_RULES)
       : in_(path), rules_(rules) {}
+  // Reads bytes already read from a file.
+  explicit SaveReader(retrokit::KoFileReader in, ReadRules rules = SAVED_GAME_RULES)
+      : in_(std::move(in)), rules_(rules) {}
 
   bool eof() const { return in_.eof(); }
   // The bytes not yet read: a bound on the records still to come, as each takes one at least.

@@ -116,3 +116,6 @@ std::string write_saved_game(const SavedGame& game);
 // that cannot be read fails with IOError, one that cannot be loaded (larger than the chooser
 // offers, cut short, damaged) with another Error.
 SavedGame read_saved_game(const std::string& path);
+// The same reading of a file's bytes, read already: a file looked at before a save replaces it
+// is read as the loader would read it.
+SavedGame read_saved_game_bytes(std::string bytes);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "retrokit/fresh_pages.h"
 #include "savekeep/saved_game.h"
@@ -224,6 +225,16 @@ void check(const SavedGame& s) {
   }
 }
 
+// Every record the file's revision holds, then what the game could not hold.
+SavedGame read_from(SaveReader& r) {
+  SavedGame game;
+  for (const Record& rec : records()) {
+    if (rec.since <= game.revision) rec.field.read(r, game);
+  }
+  check(game);
+  return game;
+}
+
 }  // namespace
 
 void write_land(LineWriter& w, const SavedLand& land) {
@@ -257,10 +268,11 @@ SavedGame read_saved_game(const std::string& path) {
   if (std::filesystem::file_size(path) > MAX_SAVE_BYTES)
     throw SaveFileError("the file is larger than any saved game");
   SaveReader r(path);
-  SavedGame game;
-  for (const Record& rec : records()) {
-    if (rec.since <= game.revision) rec.field.read(r, game);
-  }
-  check(game);
-  return game;
+  return read_from(r);
+}
+
+SavedGame read_saved_game_bytes(std::string bytes) {
+  if (bytes.size() > MAX_SAVE_BYTES) throw SaveFileError("the file is larger than any saved game");
+  SaveReader r(retrokit::KoFileReader::holding(std::move(bytes)));
+  return read_from(r);
 }
