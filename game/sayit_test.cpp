@@ -1,4 +1,5 @@
-// Message output by mode, and the language file that translates every message.
+// Message output by mode, menu lines and their recordings, and the language file that
+// translates every message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,11 @@ std::string read_bytes(const std::string& path) {
 
 void write_language(HeadlessGame& g, const std::string& bytes) {
   std::ofstream(g->app + "/language.txt", std::ios::binary) << bytes;
+}
+
+void write_menu_sounds(HeadlessGame& g, const std::vector<std::string>& files) {
+  std::filesystem::create_directories(g->app + "/sounds/menu");
+  for (const std::string& file : files) std::ofstream(g->app + "/sounds/menu/" + file) << "RIFF";
 }
 
 }  // namespace
@@ -66,21 +72,37 @@ TEST(Sayit, TheTitleModeRepeatsAMessageWithALeadingBlankFirst) {
   EXPECT_EQ(g.host.timer_pumps, 1);
 }
 
-TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClips) {
+TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClipsAndItsClipPlayed) {
   HeadlessGame g;
+  const std::string clip = g->app + "/sounds/menu/Msingle.wav";
+  write_menu_sounds(g, {"Msingle.wav"});
+  g->makesound(clip);
   g->sayit("Start a new game", 2);
-  EXPECT_TRUE(g.transcript().empty());
+  EXPECT_EQ(g.transcript(), std::vector<std::string>{"SOUND " + clip});
   EXPECT_EQ(g.host.timer_pumps, 0);
   EXPECT_EQ(g->lastchat, "Start a new game");
+  g.transcript().clear();
+  // The clip stood in for that line only: a line with no clip of its own is spoken.
+  g->sayit("Choose a destination.", 2);
   for (int voiced : {1, 2}) {
     g->menusettings = voiced;
+    g->makesound(clip);
     g->sayit("Load a game", 2);
   }
   // Any other second value is an ordinary message.
   g->menusettings = 0;
+  g->makesound(clip);
   g->sayit(42, 1);
   EXPECT_EQ(g.transcript(),
-            (std::vector<std::string>{"SAY 0 Load a game", "SAY 0 Load a game", "SAY 0 42"}));
+            (std::vector<std::string>{"SAY 0 Choose a destination.", "SOUND " + clip,
+                                      "SAY 0 Load a game", "SOUND " + clip, "SAY 0 Load a game",
+                                      "SOUND " + clip, "SAY 0 42"}));
+  // Without a sound device no recording is heard, so the line is.
+  g.transcript().clear();
+  g->set_audio_output(nullptr);
+  g->makesound(clip);
+  g->sayit("Exit the game", 2);
+  EXPECT_EQ(g.transcript(), std::vector<std::string>{"SAY 0 Exit the game"});
 }
 
 TEST(Sayit, ATranslatedMessageIsWhatIsKeptAndSpoken) {
