@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "choicepanel/virtual_keys.h"
 #include "game/testing/headless_game.h"
 
 using retrokit::Num;
@@ -103,6 +104,45 @@ TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClipsAndItsClipPlayed) {
   g->makesound(clip);
   g->sayit("Exit the game", 2);
   EXPECT_EQ(g.transcript(), std::vector<std::string>{"SAY 0 Exit the game"});
+}
+
+// The menu voice as a player meets it: the game starts in a folder holding some of the menu's
+// sounds, the menus are switched to their recordings alone when start-up did not choose them,
+// and Down steps through the main menu. A line whose recording is there is left to it; one
+// whose recording is not there is spoken.
+TEST(MenuVoice, ALineIsSpokenWhenItsRecordingIsNotThere) {
+  const std::string cue = "SOUND /sounds/menu/arrowV.wav";
+  const std::string multi = "SOUND /sounds/menu/MMulti.wav";
+  const std::string single = "SOUND /sounds/menu/Msingle.wav";
+  struct Case {
+    std::vector<std::string> files;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      // A cue and no recordings: start-up speaks the menus, and the player's choice of the
+      // recordings alone still leaves no line unheard.
+      {{"arrowV.wav"},
+       {"SAY 0 Voiced menus", cue, multi, "SAY 0 Multiplayer game", cue, single, "SAY 0 New game"}},
+      {{"arrowV.wav", "MMulti.wav", "Msingle.wav"}, {cue, multi, cue, single}},
+      {{"arrowV.wav", "Msingle.wav"}, {cue, multi, "SAY 0 Multiplayer game", cue, single}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.files));
+    HeadlessGame g;
+    write_menu_sounds(g, c.files);
+    g->form_load();
+    g->form_activate();
+    g.transcript().clear();
+    while (g->menusettings != 0) g->form_keydown(VK_END, MASK_NONE);
+    g->form_keydown(VK_DOWN, MASK_NONE);
+    g->form_keydown(VK_DOWN, MASK_NONE);
+    std::vector<std::string> heard;
+    const std::string sound = "SOUND " + g->app;
+    for (const std::string& line : g.transcript())
+      heard.push_back(line.rfind(sound, 0) == 0 ? "SOUND " + line.substr(sound.size()) : line);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(g->lastchat, "New game");
+  }
 }
 
 TEST(Sayit, ATranslatedMessageIsWhatIsKeptAndSpoken) {
