@@ -65,12 +65,15 @@ void AudioMixin::makesound(const std::string& path) {
 
 void AudioMixin::makesound(const std::string& path, const retrokit::Num& loudness,
                            const retrokit::Num& position) {
+  last_sound_played_ = false;
   if (!audio_output_ || !device_open_) return;
   const double level = factor_from_hundredths(std::min(0.0, loudness.dbl()));
   const double pan = position.dbl();
   const double left = level * (pan > 0 ? factor_from_hundredths(-pan) : 1.0);
   const double right = level * (pan < 0 ? factor_from_hundredths(pan) : 1.0);
-  audio_output_->play_sound(path, _audio_file(path), left, right);
+  const std::string file = _audio_file(path);
+  audio_output_->play_sound(path, file, left, right);
+  last_sound_played_ = !file.empty();
 }
 
 void AudioMixin::makesound(const std::string& path, const retrokit::Num& loudness,

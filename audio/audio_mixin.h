@@ -11,8 +11,8 @@
 
 #include "audio/audio_output.h"
 #include "retrokit/num.h"
-#include "retrokit/value.h"
 #include "retrokit/reopen_schedule.h"
+#include "retrokit/value.h"
 
 class Game;
 class AudioMixin;
@@ -76,6 +76,11 @@ class AudioMixin {
   // "sounds/terrain/dirt<kind>.wav" underground, kind being the whole part of its tile code.
   void playtile(const retrokit::Num& land, const retrokit::Num& a, const retrokit::Num& b,
                 const retrokit::Num& c);
+  // Whether the one-shot sound asked for last, since forget_last_sound, was played: its file
+  // was there and a device took it. A menu line leans on this for the recording asked for just
+  // before it.
+  bool last_sound_played() const { return last_sound_played_; }
+  void forget_last_sound() { last_sound_played_ = false; }
   // Looks after the output's device: one that was lost is closed and the default device
   // opened again, at once and then about once a second while that fails, and the track that
   // was playing (or was asked for meanwhile) starts again on it. Sounds asked for while there
@@ -106,6 +111,7 @@ class AudioMixin {
   std::string song_;
   bool song_once_ = false;
   bool song_owed_ = false;
+  bool last_sound_played_ = false;
   // The file found for each path as the game wrote it, "" for none, remembered for the run:
   // the disk is searched once a path, not at every key (a file put in place while the game
   // runs is heard from its next start).

@@ -75,13 +75,3 @@ std::string find_sound_file(const std::string& written, const std::string& base)
   if (at.empty() || !fs::is_regular_file(at, ec)) return "";
   return at.string();
 }
-
-bool sound_folder_has_files(const std::string& written, const std::string& base) {
-  const fs::path at = find_sound_entry(written, base);
-  std::error_code ec;
-  if (at.empty() || !fs::is_directory(at, ec)) return false;
-  for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec)) return true;
-  }
-  return false;
-}

@@ -7,6 +7,3 @@
 // The file on disk for the written path, "" when there is none. A path that does not start
 // at the root is taken from base. ".." steps up one folder, as written.
 std::string find_sound_file(const std::string& written, const std::string& base);
-
-// Whether the written folder exists (found the same way) and holds at least one file.
-bool sound_folder_has_files(const std::string& written, const std::string& base);

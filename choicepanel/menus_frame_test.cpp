@@ -1,6 +1,7 @@
 // The frame every menu shares: the cursor's steps and wraps, the quiet guard, the way out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +45,8 @@ TEST(MenuFrame, CuesClipsAndMenuLines) {
             (Lines{"Multiplayer not available at this time, in this version."}));
   EXPECT_EQ(p.sounds(), Lines{});
   // Voiced menus: the clip is heard, the line only shown; voice and synth menus: both.
+  std::filesystem::create_directories(g.app + "/sounds/menu");
+  std::ofstream(g.app + "/sounds/menu/MMulti.wav") << "RIFF";
   g.menusettings = 0;
   EXPECT_EQ(p.press({R_KEY}), Lines{});
   EXPECT_EQ(p.sounds(), (Lines{"/sounds/menu/MMulti.wav"}));

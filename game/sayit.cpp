@@ -8,8 +8,13 @@ void Game::sayit(const retrokit::Value& tempm, int dontrecord) {
   if (langs != 0) text = translate(text);
   lastchat = text;
 
-  // A menu line while menus are voiced by recorded clips: the caller plays the clip.
-  if (dontrecord == 2 && menusettings == 0) {
+  // A menu line while menus are voiced by recorded clips: the caller has just asked for the
+  // line's recording. Only a recording that played stands in for the line; a line whose
+  // recording is not there (or that has none) is read out like any other, so that no menu
+  // line goes unheard. What played before this message is no recording of a later line.
+  const bool recording_played = last_sound_played();
+  forget_last_sound();
+  if (dontrecord == 2 && menusettings == 0 && recording_played) {
     _drawbanner();
     application->menu_line_unread(static_cast<int>(sapi.trunc()), text);
     return;

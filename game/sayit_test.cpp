@@ -1,10 +1,12 @@
-// Message output by mode, and the language file that translates every message.
+// Message output by mode, menu lines and their recordings, and the language file that
+// translates every message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "choicepanel/virtual_keys.h"
 #include "game/testing/headless_game.h"
 
 using retrokit::Num;
@@ -18,6 +20,11 @@ std::string read_bytes(const std::string& path) {
 
 void write_language(HeadlessGame& g, const std::string& bytes) {
   std::ofstream(g->app + "/language.txt", std::ios::binary) << bytes;
+}
+
+void write_menu_sounds(HeadlessGame& g, const std::vector<std::string>& files) {
+  std::filesystem::create_directories(g->app + "/sounds/menu");
+  for (const std::string& file : files) std::ofstream(g->app + "/sounds/menu/" + file) << "RIFF";
 }
 
 }  // namespace
@@ -66,21 +73,76 @@ TEST(Sayit, TheTitleModeRepeatsAMessageWithALeadingBlankFirst) {
   EXPECT_EQ(g.host.timer_pumps, 1);
 }
 
-TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClips) {
+TEST(Sayit, AMenuLineIsOnlyShownWhileMenusAreVoicedByClipsAndItsClipPlayed) {
   HeadlessGame g;
+  const std::string clip = g->app + "/sounds/menu/Msingle.wav";
+  write_menu_sounds(g, {"Msingle.wav"});
+  g->makesound(clip);
   g->sayit("Start a new game", 2);
-  EXPECT_TRUE(g.transcript().empty());
+  EXPECT_EQ(g.transcript(), std::vector<std::string>{"SOUND " + clip});
   EXPECT_EQ(g.host.timer_pumps, 0);
   EXPECT_EQ(g->lastchat, "Start a new game");
+  g.transcript().clear();
+  // The clip stood in for that line only: a line with no clip of its own is spoken.
+  g->sayit("Choose a destination.", 2);
   for (int voiced : {1, 2}) {
     g->menusettings = voiced;
+    g->makesound(clip);
     g->sayit("Load a game", 2);
   }
   // Any other second value is an ordinary message.
   g->menusettings = 0;
+  g->makesound(clip);
   g->sayit(42, 1);
   EXPECT_EQ(g.transcript(),
-            (std::vector<std::string>{"SAY 0 Load a game", "SAY 0 Load a game", "SAY 0 42"}));
+            (std::vector<std::string>{"SAY 0 Choose a destination.", "SOUND " + clip,
+                                      "SAY 0 Load a game", "SOUND " + clip, "SAY 0 Load a game",
+                                      "SOUND " + clip, "SAY 0 42"}));
+  // Without a sound device no recording is heard, so the line is.
+  g.transcript().clear();
+  g->set_audio_output(nullptr);
+  g->makesound(clip);
+  g->sayit("Exit the game", 2);
+  EXPECT_EQ(g.transcript(), std::vector<std::string>{"SAY 0 Exit the game"});
+}
+
+// The menu voice as a player meets it: the game starts in a folder holding some of the menu's
+// sounds, the menus are switched to their recordings alone when start-up did not choose them,
+// and Down steps through the main menu. A line whose recording is there is left to it; one
+// whose recording is not there is spoken.
+TEST(MenuVoice, ALineIsSpokenWhenItsRecordingIsNotThere) {
+  const std::string cue = "SOUND /sounds/menu/arrowV.wav";
+  const std::string multi = "SOUND /sounds/menu/MMulti.wav";
+  const std::string single = "SOUND /sounds/menu/Msingle.wav";
+  struct Case {
+    std::vector<std::string> files;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      // A cue and no recordings: start-up speaks the menus, and the player's choice of the
+      // recordings alone still leaves no line unheard.
+      {{"arrowV.wav"},
+       {"SAY 0 Voiced menus", cue, multi, "SAY 0 Multiplayer game", cue, single, "SAY 0 New game"}},
+      {{"arrowV.wav", "MMulti.wav", "Msingle.wav"}, {cue, multi, cue, single}},
+      {{"arrowV.wav", "Msingle.wav"}, {cue, multi, "SAY 0 Multiplayer game", cue, single}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.files));
+    HeadlessGame g;
+    write_menu_sounds(g, c.files);
+    g->form_load();
+    g->form_activate();
+    g.transcript().clear();
+    while (g->menusettings != 0) g->form_keydown(VK_END, MASK_NONE);
+    g->form_keydown(VK_DOWN, MASK_NONE);
+    g->form_keydown(VK_DOWN, MASK_NONE);
+    std::vector<std::string> heard;
+    const std::string sound = "SOUND " + g->app;
+    for (const std::string& line : g.transcript())
+      heard.push_back(line.rfind(sound, 0) == 0 ? "SOUND " + line.substr(sound.size()) : line);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(g->lastchat, "New game");
+  }
 }
 
 TEST(Sayit, ATranslatedMessageIsWhatIsKeptAndSpoken) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "audio/sound_path.h"
+#include "choicepanel/menu_texts.h"
 #include "game/game.h"
 #include "game/program_exit.h"
 #include "game/resource_path.h"
@@ -17,6 +18,16 @@
 namespace {
 
 const char* const ALREADY_RUNNING = "This game is already running.";
+
+// Whether the recorded menu lines are in the folder, judged by those of the main menu, the
+// first a player meets; the menu cues beside them are no recordings.
+bool menu_recordings_there(const std::string& app) {
+  for (const menutexts::FixedEntry& e : menutexts::MAIN_NO_GAME) {
+    // Clips are written from the program folder on ("/sounds/menu/...").
+    if (!find_sound_file(std::string(e.clip).substr(1), app).empty()) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -48,9 +59,9 @@ void Game::form_load() {
   mutemusic = 0;
   musicvolume = 85;
   difficulty = 0;
-  // The recorded menu voice clips do not ship with the game. Without them, menus voiced by
-  // clips alone would leave a new player in silence, so they are spoken until clips are there.
-  const bool menu_clips = sound_folder_has_files("sounds/menu", app);
+  // The recorded menu lines do not ship with the game. Without them menus start out spoken,
+  // as the voice would read every line anyway; with them the recordings alone voice the menus.
+  const bool menu_clips = menu_recordings_there(app);
   menusettings = menu_clips ? 0 : 2;
   channel = 1;
   radiomode = 0;
@@ -78,8 +89,8 @@ void Game::form_load() {
     debugprint(retrokit::cat("loadprogress error: ", e.what()));
   }
   if (sapi == 2) sapi = 0;
-  // A settings file from a folder that had the clips, or a choice made without them, would
-  // leave every menu silent from the first key on.
+  // A settings file from a folder that had the recordings, or a choice made without them,
+  // starts out as the folder has it.
   if (menusettings == 0 && !menu_clips) menusettings = 2;
   if (music) {
     music->musicvolume = musicvolume;

@@ -104,33 +104,49 @@ TEST(StartUp, LoadsInOrderThenPlaysTheTitleAndWelcomesToTheMainMenu) {
   EXPECT_EQ(g->lastchat, std::string(WELCOME).substr(6));
 }
 
-TEST(StartUp, MenusAreVoicedByClipsOnlyWhenTheClipsAreThere) {
-  HeadlessGame g;
-  std::filesystem::create_directories(g->app + "/Sounds/Menu");
-  std::ofstream(g->app + "/Sounds/Menu/Msingle.wav") << "RIFF";
-  g->form_load();
-  EXPECT_EQ(g->menusettings, Num(0));
+// A menu cue is no recording: only the recorded lines of the main menu, the first a player
+// meets, make the menus start out voiced by the recordings alone.
+TEST(StartUp, MenusAreVoicedByClipsOnlyWhenTheRecordingsAreThere) {
+  struct Case {
+    std::vector<std::string> files;
+    int menus;
+  };
+  const std::vector<Case> cases = {
+      {{}, 2},
+      {{"arrowV.wav", "enter.wav"}, 2},
+      {{"arrowV.wav", "Msingle.wav"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.files));
+    HeadlessGame g;
+    std::filesystem::create_directories(g->app + "/Sounds/Menu");
+    for (const std::string& file : c.files)
+      std::ofstream(g->app + "/Sounds/Menu/" + file) << "RIFF";
+    g->form_load();
+    EXPECT_EQ(g->menusettings, Num(c.menus));
+  }
 }
 
-// The settings file asks for menus voiced by the recorded clips alone: without the clips that
-// would be silence at every menu, so the menus are spoken; with them the choice holds. The
-// other menu voices are kept as the file gives them.
+// The settings file asks for menus voiced by the recorded clips alone: without the recordings
+// the menus start out spoken; with them the choice holds. The other menu voices are kept as the
+// file gives them.
 TEST(StartUp, MenusVoicedByClipsThatAreNotThereAreSpoken) {
   struct Case {
     int in_file;
-    bool clips;
+    const char* file;  // in sounds/menu; nullptr for none
     int menus;
   };
-  for (const Case c : {Case{0, false, 2}, Case{0, true, 0}, Case{1, false, 1}, Case{2, true, 2}}) {
+  for (const Case c : {Case{0, nullptr, 2}, Case{0, "arrowV.wav", 2}, Case{0, "Msingle.wav", 0},
+                       Case{1, nullptr, 1}, Case{2, "Msingle.wav", 2}}) {
     HeadlessGame g;
-    if (c.clips) {
+    if (c.file) {
       std::filesystem::create_directories(g->app + "/sounds/menu");
-      std::ofstream(g->app + "/sounds/menu/Msingle.wav") << "RIFF";
+      std::ofstream(g->app + "/sounds/menu/" + c.file) << "RIFF";
     }
     g->menusettings = c.in_file;
     g->_saveprogress();
     g->form_load();
-    EXPECT_EQ(g->menusettings, Num(c.menus)) << c.in_file << c.clips;
+    EXPECT_EQ(g->menusettings, Num(c.menus)) << c.in_file << (c.file ? c.file : "");
   }
 }
 

@@ -38,7 +38,8 @@ void PlotsMixin::cart_land_menu() {
   g.cyclechoice = 0;
   g.cyclelast = 0;
   g.cyclesearch = "";
-  g.sayit("Choose a destination.", 2);
+  // No recording of this line was ever made, so it is read out whatever the menu voice.
+  g.sayit("Choose a destination.");
 }
 
 bool PlotsMixin::cart_send(const std::string& targetname, const std::string& itemtype,

@@ -1,6 +1,8 @@
 // Supply carts between the player's lands, heard through the job list, the destination list
 // and the goods picker, and their arrival at the end of the task.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "landholds/testing/affairs.h"
 
@@ -141,6 +143,19 @@ TEST_F(Carts, DestinationsAreThePlayersOtherLands) {
   EXPECT_EQ(g->list7.items, (Lines{"1", "2"}));
   EXPECT_EQ(g->selected, east);
   EXPECT_EQ(g->special_job_entry(row("Chop firewood")), 0);
+}
+
+// The destination list has no recorded line: with menus voiced by their recordings alone it is
+// still spoken, even after the Enter click that opened it was heard.
+TEST_F(Carts, TheDestinationListIsSpokenWithMenusVoicedByRecordings) {
+  land_of(1, "Brookside");
+  ready(home);
+  std::filesystem::create_directories(g->app + "/sounds/menu");
+  std::ofstream(g->app + "/sounds/menu/enter.wav") << "RIFF";
+  g->menusettings = 0;
+  enter_in_all_jobs(cart);
+  EXPECT_EQ(heard(), (Lines{"SOUND /sounds/menu/enter.wav", "SAY 0 Choose a destination."}));
+  EXPECT_EQ(g->cycletype, 18);
 }
 
 TEST_F(Carts, ArrivalsOfOtherOwnersAndBrokenSlots) {
