@@ -201,16 +201,22 @@ class StuckReader : public ScreenReader {
   bool cut_ = false;
 };
 
-// The loop never waits on a stuck screen reader, nor sleeps past the moment its line is given
-// up on: with no key to wake it, the line is the voice's a second after it was said.
-TEST(App, ALineAStuckScreenReaderHasNotTakenIsSpokenByTheVoiceWithoutAKey) {
-  HeadlessApp a([] { return std::unique_ptr<ScreenReader>(std::make_unique<StuckReader>()); },
-                ReaderLink::Calls::OWN_THREAD);
+// Starts the game with the screen reader connected and chosen as the output, and runs the
+// loop once.
+void start_with_the_screen_reader(HeadlessApp& a) {
   a->game().form_load();
   ASSERT_EQ(a->game().jaws, retrokit::Num(1));
   a->game().cycletype = 1;
   a->game().sapi = 3;
   a->run_pass();
+}
+
+// The loop never waits on a stuck screen reader, nor sleeps past the moment its line is given
+// up on: with no key to wake it, the line is the voice's a second after it was said.
+TEST(App, ALineAStuckScreenReaderHasNotTakenIsSpokenByTheVoiceWithoutAKey) {
+  HeadlessApp a([] { return std::unique_ptr<ScreenReader>(std::make_unique<StuckReader>()); },
+                ReaderLink::Calls::OWN_THREAD);
+  start_with_the_screen_reader(a);
   a.heard.clear();
   const std::uint64_t said_at = a.clock->ticks_ms();
   a->game().sayit("Wheat harvested.");
@@ -233,11 +239,7 @@ class RefusingReader : public ScreenReader {
 TEST(App, ALineTheScreenReaderRefusesWakesTheLoopAndIsSpokenAtOnce) {
   HeadlessApp a([] { return std::unique_ptr<ScreenReader>(std::make_unique<RefusingReader>()); },
                 ReaderLink::Calls::OWN_THREAD);
-  a->game().form_load();
-  ASSERT_EQ(a->game().jaws, retrokit::Num(1));
-  a->game().cycletype = 1;
-  a->game().sapi = 3;
-  a->run_pass();
+  start_with_the_screen_reader(a);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   a.heard.clear();
   a->game().sayit("Wheat harvested.");
