@@ -151,6 +151,7 @@ TEST(HeadlessFixture, RecordsSpeechPerOutput) {
   g->speech->say("Voice instead");
   g->speech->loadjaws();
   g->speech->say("Reader");
-  std::vector<std::string> want = {"SAY 0 Hello", "SAY 0 Voice instead", "SAY 3 Reader"};
+  // The voice saying a line in the reader's place is cut off once the reader has one.
+  std::vector<std::string> want = {"SAY 0 Hello", "SAY 0 Voice instead", "SAY 3 Reader", "SAY 0 "};
   EXPECT_EQ(g.transcript(), want);
 }

@@ -98,7 +98,9 @@ class ServiceReader : public ScreenReader {
 class HeardVoice : public Voice {
  public:
   explicit HeardVoice(std::vector<std::string>& heard) : heard_(heard) {}
-  void speak(const std::string& text) override { heard_.push_back("VOICE " + text); }
+  void speak(const std::string& text) override {
+    heard_.push_back(text.empty() ? "SILENCE" : "VOICE " + text);
+  }
   int rate() const override { return 0; }
   void set_rate(int) override {}
   void set_volume(int) override {}
@@ -200,7 +202,8 @@ TEST_F(ThreadedReader, ALineTheServiceRefusesIsSpokenByTheVoiceAndTheNextConnect
   engine->say("Load game.");
   ASSERT_TRUE(service_took(2));
   engine->keep_outputs();
-  EXPECT_EQ(heard, (std::vector<std::string>{"VOICE Logs cut."}));
+  // The voice is cut off once the reader has a line of its own.
+  EXPECT_EQ(heard, (std::vector<std::string>{"VOICE Logs cut.", "SILENCE"}));
   EXPECT_EQ(service->taken(), (std::vector<std::string>{"Main menu.", "Load game."}));
   EXPECT_EQ(service->connections_made(), 2);
   EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost."}));
@@ -262,8 +265,37 @@ TEST_F(ThreadedReader, AServiceThatHangsNeverHoldsTheGameAndNeverReadsWhatTheVoi
   engine->say("Load game.");
   ASSERT_TRUE(answered(3));
   EXPECT_EQ(service->taken(), (std::vector<std::string>{"Main menu.", "Load game."}));
-  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard, (std::vector<std::string>{"VOICE Wheat harvested. Logs cut.", "SILENCE"}));
   EXPECT_EQ(notes.size(), 2u);
+}
+
+// A key cancels the line that brought the reader back, as any line it has: the key's own
+// answer is not heard behind it. A key while that line is still being tried sends the cancel
+// after it.
+TEST_F(ThreadedReader, AKeyCancelsTheLineThatBroughtTheReaderBack) {
+  service->set(Service::REFUSES);
+  engine->say("Logs cut.");
+  ASSERT_TRUE(answered(1));
+  service->set(Service::ANSWERS);
+  engine->say("Main menu.");
+  ASSERT_TRUE(answered(2));
+  engine->key_pressed();
+  engine->say("Load game.");
+  ASSERT_TRUE(answered(4));
+  EXPECT_EQ(service->taken(), (std::vector<std::string>{"Main menu.", "CANCEL", "Load game."}));
+
+  service->set(Service::REFUSES);
+  engine->say("Stone cut.");
+  ASSERT_TRUE(answered(5));
+  now_ms = 2000;
+  service->set(Service::HANGS);
+  engine->say("Exit the game.");
+  ASSERT_TRUE(call_stuck());
+  engine->key_pressed();
+  service->set(Service::ANSWERS);
+  ASSERT_TRUE(answered(7));
+  EXPECT_EQ(service->taken(), (std::vector<std::string>{"Main menu.", "CANCEL", "Load game.",
+                                                        "Exit the game.", "CANCEL"}));
 }
 
 // Lines a key made stale are not heard when the call before them is given up on: the voice

@@ -62,6 +62,7 @@ void SpeechEngine::say_to_reader(const std::string& text) {
   } else if (!text.empty() && !reader_link_->busy() && reader_reconnecting_.try_now(now)) {
     // The try is this line's alone: heard from the voice only if the reader does not take it.
     reader_link_->send(text, now, true);
+    reader_has_lines_ = true;
   } else {
     // Lines still with the reader are older than this one: given up on later, they would
     // come after it.
@@ -82,6 +83,7 @@ void SpeechEngine::take_reader_news() {
       // Only a call made since the loss shows the reader answering again: one handed over
       // before it may still be answered by a connection that fails the next call.
       if (outcome.id >= trusted_from_) reader_lost_ = false;
+      hush_stand_in();
       continue;
     }
     if (!reader_lost_) trusted_from_ = reader_link_->last_id() + 1;
@@ -104,6 +106,7 @@ void SpeechEngine::say_instead(const std::string& text) {
   try {
     if (voice_) {
       voice_line(text);
+      voice_stands_in_ = true;
     } else {
       set_title(text);
     }
@@ -115,13 +118,23 @@ void SpeechEngine::key_pressed() {
   // What the reader was handed before the key is not put out another way if it fails: the
   // key's answer replaces it.
   if (reader_link_) stale_to_ = reader_link_->last_id();
-  if (!reader_connected_ || reader_lost_ || !reader_has_lines_) return;
+  if (!reader_connected_ || !reader_has_lines_) return;
   reader_has_lines_ = false;
   try {
+    // A line tried on the reader while it was lost may still be taken: the cancel follows it
+    // on the same connection.
     reader_link_->cancel(now_ms());
     take_reader_news();
   } catch (...) {
   }
+}
+
+void SpeechEngine::hush_stand_in() {
+  // The reader has a line now, newer than the one the voice said in its place: the two would
+  // be heard at once.
+  if (!voice_stands_in_) return;
+  voice_stands_in_ = false;
+  silence();
 }
 
 void SpeechEngine::silence() {

@@ -127,6 +127,9 @@ class SpeechEngine {
   void take_reader_news();
   // A line the screen reader did not take.
   void say_instead(const std::string& text);
+  // Cuts off the voice if it is saying a line in the screen reader's place, once the reader has
+  // taken a newer one.
+  void hush_stand_in();
   std::uint64_t now_ms() const;
   void note(const std::string& line) const;
 
@@ -149,6 +152,8 @@ class SpeechEngine {
   std::uint64_t stale_to_ = 0;
   // While the reader is lost, only a call from this number on can show it answering again.
   std::uint64_t trusted_from_ = 0;
+  // The voice said a line the screen reader did not take, and may be saying it still.
+  bool voice_stands_in_ = false;
   ReopenSchedule reader_reconnecting_;
   std::function<std::uint64_t()> clock_;
   SpeechNote note_;

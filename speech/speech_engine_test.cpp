@@ -338,8 +338,9 @@ TEST_F(EngineFixture, AScreenReaderLineThatFailsIsSpokenByTheVoiceAndTheNextConn
   now_ms = 5000;
   engine->say("Exit the game.");
   EXPECT_EQ(readers_made, 2);
+  // Once the reader has a line again, the voice saying one in its place is cut off.
   EXPECT_EQ(out.lines, (std::vector<std::string>{"READER Wheat harvested.", "VOICE Logs cut.",
-                                                 "READER Main menu.", "READER Load game.",
+                                                 "READER Main menu.", "VOICE ", "READER Load game.",
                                                  "READER Exit the game."}));
   EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost.",
                                              "The screen reader's connection is back."}));
@@ -370,7 +371,7 @@ TEST_F(EngineFixture, AScreenReaderWhoseServiceIsDownIsTriedAtMostOnceASecond) {
   }
   EXPECT_EQ(out.lines, (std::vector<std::string>{"VOICE At 0", "VOICE At 400", "VOICE At 1399",
                                                  "VOICE At 1400", "VOICE At 1500", "VOICE At 2399",
-                                                 "READER At 2400", "READER At 2500"}));
+                                                 "READER At 2400", "VOICE ", "READER At 2500"}));
   EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost."}));
 }
 
