@@ -25,6 +25,10 @@ class ReopenSchedule {
     return true;
   }
 
+  // A try that ended only at now_ms opened the device (it was opened on a thread of its own):
+  // it has held from then, not from the try.
+  void opened(std::uint64_t now_ms) { last_try_ms_ = now_ms; }
+
   // The device works at now_ms; true when its return is to be noted: a loss was noted and
   // the device has held since it was last opened for a whole interval.
   bool holds(std::uint64_t now_ms) {
