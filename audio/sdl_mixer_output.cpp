@@ -44,6 +44,12 @@ Uint8 pan_level(double factor) {
   return static_cast<Uint8>(std::clamp(factor, 0.0, 1.0) * 255.0 + 0.5);
 }
 
+// SDL keeps a little for each thread that calls it (its error text), and frees it by itself
+// only on threads it made.
+void end_of_sdl_thread() {
+  SDL_TLSCleanup();
+}
+
 bool still_playing(Mix_Chunk* chunk) {
   for (int channel = 0; channel < CHANNELS; ++channel) {
     if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
@@ -117,6 +123,7 @@ SdlMixerOutput::~SdlMixerOutput() {
     closing.start([mixer = mixer_, reopen = std::move(reopen)]() mutable {
       if (reopen.valid()) reopen.wait();
       mixer->close();
+      end_of_sdl_thread();
       return true;
     });
   } catch (const std::exception&) {
@@ -158,7 +165,9 @@ void SdlMixerOutput::reopen() {
   reopen_.start([mixer = mixer_] {
     mixer->close();
     std::string error;
-    return mixer->open_device(error);
+    const bool opened = mixer->open_device(error);
+    end_of_sdl_thread();
+    return opened;
   });
   open_ = false;
 }

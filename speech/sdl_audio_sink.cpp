@@ -1,6 +1,8 @@
 // SdlAudioSink: the voice's queue, the buffers its device is handed, and the device kept.
 #include "speech/sdl_audio_sink.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -8,6 +10,16 @@
 #include <utility>
 
 #include "speech/sdl_voice_device.h"
+
+namespace {
+
+// SDL keeps a little for each thread that calls it (its error text), and frees it by itself
+// only on threads it made.
+void end_of_sdl_thread() {
+  SDL_TLSCleanup();
+}
+
+}  // namespace
 
 SdlAudioSink::SdlAudioSink(int sample_rate, std::unique_ptr<VoiceDevice> device)
     : sample_rate_(sample_rate),
@@ -32,6 +44,7 @@ SdlAudioSink::~SdlAudioSink() {
     closing.start([device = device_, reopen = std::move(reopen)]() mutable {
       if (reopen.valid()) reopen.wait();
       device->close();
+      end_of_sdl_thread();
       return true;
     });
   } catch (const std::exception&) {
@@ -76,13 +89,15 @@ void SdlAudioSink::clear() {
 void SdlAudioSink::start_reopen() {
   // The lost device is closed by the reopen too: closing it can hang as long as opening.
   reopen_.start([device = device_, rate = sample_rate_, fill = fill()]() {
+    bool opened = false;
     try {
       device->close();
       device->open(rate, DEVICE_FRAMES, fill);
-      return true;
+      opened = true;
     } catch (const std::exception&) {
-      return false;
     }
+    end_of_sdl_thread();
+    return opened;
   });
 }
 
