@@ -85,9 +85,9 @@ class AudioMixin {
   // Looks after the output's device: one that was lost is closed and the default device
   // opened again, at once and then about once a second while that fails, and the track that
   // was playing (or was asked for meanwhile) starts again on it. The output closes and opens
-  // it on a thread of its own: the device counts as lost until a later look finds it open. Sounds
-  // asked for while there is no device are not played later. Each loss and each return goes to the
-  // debug log once. Never waits and never fails.
+  // it on a thread of its own: the device counts as lost until a later look finds it open.
+  // Sounds asked for while there is no device are not played later. Each loss and each return
+  // goes to the debug log once. Never waits and never fails.
   void keep_sound_device();
 
  protected:

@@ -127,7 +127,7 @@ SdlMixerOutput::~SdlMixerOutput() {
       return true;
     });
   } catch (const std::exception&) {
-    // No thread to be had: the device goes with the program.
+    // No thread to be had: the device is closed as the last share of it goes.
     return;
   }
   closing.wait_for(CLOSE_WAIT);
