@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "audio/sdl_mixer_output.h"
 #include "audio/sound_path.h"
@@ -46,6 +47,7 @@ void AudioMixin::audio_init(const std::string& folder) {
 
 void AudioMixin::set_audio_output(std::unique_ptr<AudioOutput> output) {
   audio_output_ = std::move(output);
+  reopen_asked_ = false;
 }
 
 std::string AudioMixin::_audio_file(const std::string& written) {
@@ -118,24 +120,37 @@ void AudioMixin::_play_song(const std::string& name, bool once) {
                            once);
 }
 
+bool AudioMixin::_take_reopened(std::uint64_t now_ms) {
+  if (!reopen_asked_) return true;
+  const std::optional<bool> opened = audio_output_->reopened();
+  if (!opened) return false;
+  reopen_asked_ = false;
+  device_open_ = *opened;
+  if (device_open_) reopening_.opened(now_ms);
+  if (device_open_ && song_owed_) {
+    song_owed_ = false;
+    _play_song(song_, song_once_);
+  }
+  return true;
+}
+
 void AudioMixin::keep_sound_device() {
   if (!audio_output_) return;
   try {
     const std::uint64_t now = self().application->ticks_ms();
+    // Until a reopen has ended the device counts as lost and the output is left alone.
+    if (!_take_reopened(now)) return;
     if (device_open_ && !audio_output_->working()) {
       // A track that had run out before the device went stays silent.
       song_owed_ = !song_.empty() && audio_output_->song_playing();
-      audio_output_->close();
       device_open_ = false;
       if (reopening_.lost()) self().debugprint("The sound device was lost.");
     }
     if (!device_open_ && reopening_.try_now(now)) {
-      std::string error;
-      device_open_ = audio_output_->open(error);
-      if (device_open_ && song_owed_) {
-        song_owed_ = false;
-        _play_song(song_, song_once_);
-      }
+      audio_output_->reopen();
+      reopen_asked_ = true;
+      // An output whose device cannot hang has opened it already.
+      _take_reopened(now);
     }
     if (device_open_ && reopening_.holds(now)) self().debugprint("The sound device is back.");
   } catch (const std::exception&) {

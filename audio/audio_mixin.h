@@ -3,6 +3,7 @@
 // looping, or played once for the title and story tracks that the game waits out. What is
 // heard goes through an AudioOutput, so the game plays, and is tested, without a sound card.
 // A missing file is silent and noted once in the debug log; sound never fails play.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -83,9 +84,10 @@ class AudioMixin {
   void forget_last_sound() { last_sound_played_ = false; }
   // Looks after the output's device: one that was lost is closed and the default device
   // opened again, at once and then about once a second while that fails, and the track that
-  // was playing (or was asked for meanwhile) starts again on it. Sounds asked for while there
-  // is no device are not played later. Each loss and each return goes to the debug log once.
-  // Never waits and never fails.
+  // was playing (or was asked for meanwhile) starts again on it. The output closes and opens
+  // it on a thread of its own: the device counts as lost until a later look finds it open.
+  // Sounds asked for while there is no device are not played later. Each loss and each return
+  // goes to the debug log once. Never waits and never fails.
   void keep_sound_device();
 
  protected:
@@ -98,6 +100,9 @@ class AudioMixin {
   double _music_loudness(double hundredths_db) const;
   // Starts a track of the music folder on the output, or keeps it for a device to come.
   void _play_song(const std::string& name, bool once);
+  // Takes the result of the reopen asked for, at now_ms, once it has one; false while it
+  // still runs.
+  bool _take_reopened(std::uint64_t now_ms);
 
   std::unique_ptr<AudioOutput> audio_output_;
   std::string audio_folder_;
@@ -107,6 +112,7 @@ class AudioMixin {
   // The output's device: whether it is open, when it is tried again, the last track started
   // and whether it starts again when the device is back.
   bool device_open_ = true;
+  bool reopen_asked_ = false;
   ReopenSchedule reopening_;
   std::string song_;
   bool song_once_ = false;

@@ -2,7 +2,9 @@
 // AudioOutput: where sound and music go. The game names every file as it writes it; the
 // output is handed both that name and the file found for it ("" when there is none), so a
 // player's sound tree plays whatever its letter case, and a test can hear what was asked for.
+#include <optional>
 #include <string>
+#include <utility>
 
 class AudioOutput {
  public:
@@ -15,6 +17,17 @@ class AudioOutput {
   // Lets the device go, with every sound and the track; open starts one again. The music's
   // loudness is kept for it.
   virtual void close() {}
+  // Lets a lost device go and opens the default one in its place. An output whose device can
+  // hang does both on a thread of its own and returns at once; it counts as not open, and
+  // plays nothing, until reopened has told how that went.
+  virtual void reopen() {
+    close();
+    std::string error;
+    reopened_ = open(error);
+  }
+  // Whether the device reopen asked for opened, told once it is known and only once; nothing
+  // while it is still being opened, or when no reopen was asked for. Never waits.
+  virtual std::optional<bool> reopened() { return std::exchange(reopened_, std::nullopt); }
   // One sound that overlaps any others; left and right are loudness factors from 0 to 1.
   virtual void play_sound(const std::string& written, const std::string& file, double left,
                           double right) = 0;
@@ -24,4 +37,7 @@ class AudioOutput {
   virtual bool song_playing() = 0;
   // Loudness factor of the music, 0 to 1.
   virtual void set_song_volume(double volume) = 0;
+
+ private:
+  std::optional<bool> reopened_;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,10 @@
 #include "audio/sdl_mixer_output.h"
 #include "audio/sound_path.h"
 #include "game/testing/headless_game.h"
+#include "retrokit/testing_open_gate.h"
 
 using retrokit::Num;
+using retrokit::OpenGate;
 
 namespace {
 
@@ -31,8 +34,11 @@ std::string debug_log(HeadlessGame& g) {
 }
 
 // SDL's output devices as the mixer sees them through its device double: each open takes the
-// lowest free number and plays, unless its first write failed before the open returned.
+// lowest free number and plays, unless its first write failed before the open returned. The
+// output opens it again on a thread of its own; the test reads the devices once the gate has
+// seen that done.
 struct Devices {
+  OpenGate gate;
   enum State { FREE, PLAYING, STOPPED };
   std::array<State, MixerDevice::LAST_DEVICE + 1> state{};
   // The number of the mixer's device while it is open, else 0.
@@ -47,18 +53,22 @@ struct Devices {
 class MixerDeviceDouble : public MixerDevice {
  public:
   explicit MixerDeviceDouble(Devices& devices) : d_(devices) {}
+  ~MixerDeviceDouble() override { d_.gate.note("gone"); }
   bool open(int, int, std::string&) override {
+    d_.gate.pass();
     ++d_.opens;
     std::uint32_t id = 1;
     while (d_.state[id] != Devices::FREE) ++id;
     d_.state[id] = d_.late_opens > 0 ? Devices::STOPPED : Devices::PLAYING;
     if (d_.late_opens > 0) --d_.late_opens;
     d_.mixers = id;
+    d_.gate.note("open");
     return true;
   }
   void close() override {
     d_.state[d_.mixers] = Devices::FREE;
     d_.mixers = 0;
+    d_.gate.note("close");
   }
   bool stopped(std::uint32_t id) const override { return d_.state.at(id) != Devices::PLAYING; }
 
@@ -347,12 +357,14 @@ TEST(SoundDevice, ADeviceThatStoppedBeforeItsOpenReturnedIsTriedAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HeadlessGame g;
+    // The devices outlive the game, whose output closes its device as it goes.
     Devices devices;
+    HeadlessGame g;
     devices.state[1] = Devices::PLAYING;  // the voice's device
     devices.late_opens = c.late_at_start ? 1 : 0;
-    g->set_audio_output(
-        std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices)));
+    auto output = std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices));
+    SdlMixerOutput& out = *output;
+    g->set_audio_output(std::move(output));
     g->audio_init(g->app);
     if (!c.late_at_start) {
       devices.lose();
@@ -361,6 +373,9 @@ TEST(SoundDevice, ADeviceThatStoppedBeforeItsOpenReturnedIsTriedAgain) {
     for (std::size_t look = 0; look < c.opens.size(); ++look) {
       const std::uint64_t at_ms = look * 500;
       SCOPED_TRACE(at_ms);
+      // The device is opened again on a thread of its own: a second look takes it.
+      g->keep_sound_devices();
+      ASSERT_TRUE(out.wait_for_reopen(OpenGate::PATIENCE));
       g->keep_sound_devices();
       EXPECT_EQ(devices.opens, c.opens[look]);
       EXPECT_EQ(debug_log(g), std::string("The sound device was lost.\r\n") +
@@ -369,4 +384,64 @@ TEST(SoundDevice, ADeviceThatStoppedBeforeItsOpenReturnedIsTriedAgain) {
     }
     EXPECT_TRUE(g->audio_output()->working());
   }
+}
+
+// A sound server that hangs holds the reopen, never the game: the looks go on at once, sounds
+// are dropped and no second open is started meanwhile. Once the open returns, the next look
+// finds the device open and sounds are heard again; it is back once it has held a second.
+TEST(SoundDevice, AReopenThatHangsHoldsNoLookAndTheDeviceComesBackWhenItOpens) {
+  Devices devices;
+  HeadlessGame g;
+  devices.state[1] = Devices::PLAYING;  // the voice's device
+  auto output = std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices));
+  SdlMixerOutput& out = *output;
+  g->set_audio_output(std::move(output));
+  g->audio_init(g->app);
+  const std::string sound = g->app + "/sounds/menu/arrowV.wav";
+  touch(sound);
+  devices.lose();
+  devices.gate.hold();
+  g->keep_sound_devices();
+  devices.gate.wait_for_opens(2);
+  for (int look = 0; look < 4; ++look) {
+    g.host.fake_clock.advance(1000);
+    g->keep_sound_devices();
+    g->makesound(sound);
+    EXPECT_FALSE(g->last_sound_played()) << look;
+  }
+  EXPECT_EQ(devices.gate.opens_started(), 2);
+
+  devices.gate.release();
+  ASSERT_TRUE(out.wait_for_reopen(OpenGate::PATIENCE));
+  g->keep_sound_devices();
+  g->makesound(sound);
+  EXPECT_TRUE(g->last_sound_played());
+  EXPECT_TRUE(out.working());
+  g.host.fake_clock.advance(999);
+  g->keep_sound_devices();
+  EXPECT_EQ(debug_log(g), "The sound device was lost.\r\n");
+  g.host.fake_clock.advance(1);
+  g->keep_sound_devices();
+  EXPECT_EQ(debug_log(g), "The sound device was lost.\r\nThe sound device is back.\r\n");
+}
+
+// Closing the game while the sounds' device hangs in its open: the output is gone at once (it
+// waits about half a second), and the device that opens after it is closed and let go.
+TEST(SoundDevice, AnOutputClosedWhileItsDeviceHangsGoesAndTheLateDeviceIsClosed) {
+  Devices devices;
+  HeadlessGame g;
+  g->set_audio_output(
+      std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices)));
+  g->audio_init(g->app);
+  devices.lose();
+  devices.gate.hold();
+  g->keep_sound_devices();
+  devices.gate.wait_for_opens(2);
+  const auto closing = std::chrono::steady_clock::now();
+  g->set_audio_output(nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5));
+
+  devices.gate.release();
+  EXPECT_EQ(devices.gate.wait_for_events(5),
+            (std::vector<std::string>{"open", "close", "open", "close", "gone"}));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // MixerDevice: the sound device SDL_mixer plays the game's sounds and music on. It stands
 // behind an interface so that what the output does with a device that stops as it opens can be
-// tried with a double.
+// tried with a double. Its calls come from one thread at a time, not always the game's: a lost
+// device is closed and opened again on a thread of its own, while the game's thread leaves it
+// alone.
 #include <cstdint>
 #include <string>
 

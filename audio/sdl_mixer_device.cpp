@@ -4,11 +4,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <mutex>
+
+#include "retrokit/audio_device_lock.h"
+
 SdlMixerDevice::~SdlMixerDevice() {
   close();
 }
 
 bool SdlMixerDevice::open(int sample_rate, int frames, std::string& error) {
+  std::lock_guard<std::recursive_mutex> lock(retrokit::audio_device_mutex());
   close();
   // Each open holds the audio subsystem and each close lets it go: once the voice's device is
   // closed too, the next open starts the audio driver afresh, as a restarted sound server
@@ -30,6 +35,7 @@ bool SdlMixerDevice::open(int sample_rate, int frames, std::string& error) {
 
 void SdlMixerDevice::close() {
   if (!open_) return;
+  std::lock_guard<std::recursive_mutex> lock(retrokit::audio_device_mutex());
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <future>
+#include <mutex>
 #include <utility>
 #include <vector>
 
+#include "audio/loaded_sounds.h"
 #include "audio/sdl_mixer_device.h"
+#include "retrokit/audio_device_lock.h"
 
 namespace {
 
@@ -39,6 +44,12 @@ Uint8 pan_level(double factor) {
   return static_cast<Uint8>(std::clamp(factor, 0.0, 1.0) * 255.0 + 0.5);
 }
 
+// SDL keeps a little for each thread that calls it (its error text), and frees it by itself
+// only on threads it made.
+void end_of_sdl_thread() {
+  SDL_TLSCleanup();
+}
+
 bool still_playing(Mix_Chunk* chunk) {
   for (int channel = 0; channel < CHANNELS; ++channel) {
     if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
@@ -48,61 +59,137 @@ bool still_playing(Mix_Chunk* chunk) {
 
 }  // namespace
 
+struct SdlMixerOutput::Mixer {
+  explicit Mixer(std::unique_ptr<MixerDevice> d)
+      : device(std::move(d)),
+        chunks(KEPT_SOUND_BYTES, &still_playing, [](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }) {}
+  ~Mixer() { close(); }
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  bool open_device(std::string& error) {
+    // Held across the whole open: a voice's device opened meanwhile would be taken for this.
+    std::lock_guard<std::recursive_mutex> lock(retrokit::audio_device_mutex());
+    const DevicesOpen before = devices_open(*device);
+    if (!device->open(SAMPLE_RATE, DEVICE_FRAMES, error)) return false;
+    // SDL_mixer does not say which device it opened: the one that plays now and did not
+    // before, when there is exactly one such. With none, SDL stopped it before the open
+    // returned (its audio thread writes at once, and a first write can fail while the open is
+    // still busy): it never plays.
+    const std::vector<std::uint32_t> opened = devices_opened_since(*device, before);
+    device_id = opened.size() == 1 ? opened.front() : 0;
+    played_at_open = !opened.empty();
+    Mix_AllocateChannels(CHANNELS);
+    open = true;
+    return true;
+  }
+
+  void close() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (song) Mix_FreeMusic(song);
+    song = nullptr;
+    // Loaded sounds are in the format of the device they were loaded for; the next device may
+    // take another.
+    chunks.clear();
+    device->close();
+    open = false;
+    device_id = 0;
+    played_at_open = false;
+  }
+
+  std::unique_ptr<MixerDevice> device;
+  bool open = false;
+  // SDL's number of the device the mixer opened; 0 when it could not be told.
+  std::uint32_t device_id = 0;
+  // Whether a device played when open returned; one SDL had stopped by then never plays.
+  bool played_at_open = false;
+  LoadedSounds<Mix_Chunk*> chunks;
+  Mix_Music* song = nullptr;
+};
+
 SdlMixerOutput::SdlMixerOutput(std::unique_ptr<MixerDevice> device)
-    : device_(device ? std::move(device) : std::make_unique<SdlMixerDevice>()),
-      chunks_(KEPT_SOUND_BYTES, &still_playing, [](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }) {}
+    : mixer_(std::make_shared<Mixer>(device ? std::move(device)
+                                            : std::make_unique<SdlMixerDevice>())) {}
 
 SdlMixerOutput::~SdlMixerOutput() {
-  close();
+  // The device is let go on a thread of its own, after any reopen still running: a sound
+  // server that hangs, or the voice's reopen holding the audio lock, must not hold the game's
+  // close for more than a moment.
+  std::future<bool> reopen = reopen_.release();
+  retrokit::OffThreadJob<bool> closing;
+  try {
+    closing.start([mixer = mixer_, reopen = std::move(reopen)]() mutable {
+      if (reopen.valid()) reopen.wait();
+      mixer->close();
+      end_of_sdl_thread();
+      return true;
+    });
+  } catch (const std::exception&) {
+    // No thread to be had: the device is closed as the last share of it goes.
+    return;
+  }
+  closing.wait_for(CLOSE_WAIT);
 }
 
 bool SdlMixerOutput::open(std::string& error) {
   if (open_) return true;
-  const DevicesOpen before = devices_open(*device_);
-  if (!device_->open(SAMPLE_RATE, DEVICE_FRAMES, error)) return false;
-  // SDL_mixer does not say which device it opened: the one that plays now and did not before,
-  // when there is exactly one such. With none, SDL stopped it before the open returned (its
-  // audio thread writes at once, and a first write can fail while the open is still busy):
-  // it never plays.
-  const std::vector<std::uint32_t> opened = devices_opened_since(*device_, before);
-  device_id_ = opened.size() == 1 ? opened.front() : 0;
-  played_at_open_ = !opened.empty();
-  Mix_AllocateChannels(CHANNELS);
-  open_ = true;
-  set_song_volume(song_volume_);
-  return true;
+  if (reopen_.started()) {
+    error = "the device is being opened again";
+    return false;
+  }
+  open_ = mixer_->open_device(error);
+  if (open_) set_song_volume(song_volume_);
+  return open_;
 }
 
 bool SdlMixerOutput::working() {
   // A device that was removed or failed a write is stopped by SDL; the mixer goes on mixing
   // for it all the same. Without its number, a device that played as it opened is taken as
   // working.
-  return open_ && played_at_open_ && (device_id_ == 0 || !device_->stopped(device_id_));
+  if (!open_) return false;
+  const Mixer& m = *mixer_;
+  return m.played_at_open && (m.device_id == 0 || !m.device->stopped(m.device_id));
 }
 
 void SdlMixerOutput::close() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (song_) Mix_FreeMusic(song_);
-  song_ = nullptr;
-  // Loaded sounds are in the format of the device they were loaded for; the next device may
-  // take another.
-  chunks_.clear();
-  device_->close();
+  mixer_->close();
   open_ = false;
-  device_id_ = 0;
-  played_at_open_ = false;
+}
+
+void SdlMixerOutput::reopen() {
+  if (reopen_.started()) return;
+  // The lost device is closed by the reopen too: closing it can hang as long as opening.
+  reopen_.start([mixer = mixer_] {
+    mixer->close();
+    std::string error;
+    const bool opened = mixer->open_device(error);
+    end_of_sdl_thread();
+    return opened;
+  });
+  open_ = false;
+}
+
+std::optional<bool> SdlMixerOutput::reopened() {
+  const std::optional<bool> opened = reopen_.take();
+  if (!opened) return std::nullopt;
+  open_ = *opened;
+  // The loudness may have been set while the device was being opened.
+  if (open_) set_song_volume(song_volume_);
+  return opened;
 }
 
 void SdlMixerOutput::play_sound(const std::string&, const std::string& file, double left,
                                 double right) {
   if (!open_ || file.empty()) return;
-  Mix_Chunk* chunk = chunks_.find(file).value_or(nullptr);
+  LoadedSounds<Mix_Chunk*>& chunks = mixer_->chunks;
+  Mix_Chunk* chunk = chunks.find(file).value_or(nullptr);
   if (!chunk) {
     chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return;  // a file the mixer cannot read stays silent
-    chunks_.keep(file, chunk, chunk->alen);
+    chunks.keep(file, chunk, chunk->alen);
   }
   const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0) return;  // every channel busy: this sound is dropped
@@ -117,16 +204,16 @@ void SdlMixerOutput::play_song(const std::string&, const std::string& file, bool
   if (!open_) return;
   stop_song();
   if (file.empty()) return;
-  song_ = Mix_LoadMUS(file.c_str());
-  if (!song_) return;
-  Mix_PlayMusic(song_, once ? 1 : -1);
+  mixer_->song = Mix_LoadMUS(file.c_str());
+  if (!mixer_->song) return;
+  Mix_PlayMusic(mixer_->song, once ? 1 : -1);
 }
 
 void SdlMixerOutput::stop_song() {
   if (!open_) return;
   Mix_HaltMusic();
-  if (song_) Mix_FreeMusic(song_);
-  song_ = nullptr;
+  if (mixer_->song) Mix_FreeMusic(mixer_->song);
+  mixer_->song = nullptr;
 }
 
 bool SdlMixerOutput::song_playing() {

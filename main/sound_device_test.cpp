@@ -224,6 +224,12 @@ TEST(SoundDevice, AfterOneFailedWriteTheSoundsAnswerTheNextKey) {
   g.cycletype = 1;
 
   ASSERT_TRUE(a.comes_back("The sound device was lost.", heard)) << a.debug_log();
+  // The device is opened on a thread of its own: it plays the game's sounds from the look that
+  // finds it open.
+  ASSERT_TRUE(within_seconds(10, [&] {
+    a.look_round();
+    return g.audio_output()->working();
+  })) << a.debug_log();
   const std::size_t before_key = samples_of(heard).size();
   a.press(SDLK_DOWN);
   EXPECT_TRUE(within_seconds(10, [&] { return loud_since(heard, before_key, 8000); }))

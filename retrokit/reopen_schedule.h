@@ -1,9 +1,9 @@
 #pragma once
 // ReopenSchedule: when a lost sound device or speech-service connection is tried again, and
 // which of its losses and returns are worth a line in the debug log. The first try comes at
-// once, then no more than one a second, so a device that keeps failing costs the game thread
-// one quick open a second and never a wait. A device that opens and fails again at once is
-// still one loss: its return is noted only once it has held for a whole interval.
+// once, then no more than one a second, so a device that keeps failing costs one try a second.
+// A device that opens and fails again at once is still one loss: its return is noted only once
+// it has held for a whole interval.
 #include <cstdint>
 
 class ReopenSchedule {
@@ -24,6 +24,10 @@ class ReopenSchedule {
     last_try_ms_ = now_ms;
     return true;
   }
+
+  // A try that ended only at now_ms opened the device (it was opened on a thread of its own):
+  // it has held from then, not from the try.
+  void opened(std::uint64_t now_ms) { last_try_ms_ = now_ms; }
 
   // The device works at now_ms; true when its return is to be noted: a loss was noted and
   // the device has held since it was last opened for a whole interval.

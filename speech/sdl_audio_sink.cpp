@@ -1,28 +1,63 @@
 // SdlAudioSink: the voice's queue, the buffers its device is handed, and the device kept.
 #include "speech/sdl_audio_sink.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <utility>
 
 #include "speech/sdl_voice_device.h"
 
+namespace {
+
+// SDL keeps a little for each thread that calls it (its error text), and frees it by itself
+// only on threads it made.
+void end_of_sdl_thread() {
+  SDL_TLSCleanup();
+}
+
+}  // namespace
+
 SdlAudioSink::SdlAudioSink(int sample_rate, std::unique_ptr<VoiceDevice> device)
     : sample_rate_(sample_rate),
       device_(device ? std::move(device) : std::make_unique<SdlVoiceDevice>()) {
-  open_device();
+  device_->open(sample_rate_, DEVICE_FRAMES, fill());
+  open_ = true;
 }
 
 SdlAudioSink::~SdlAudioSink() {
-  // No fill runs on a sink being torn down.
-  device_->close();
+  {
+    // From here on the device's fill plays silence and calls no tap, whenever it runs.
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    queue_->sink_gone = true;
+    queue_->tap = nullptr;
+  }
+  // The device is let go on a thread of its own, after any reopen still running: a sound
+  // server that hangs, or the sounds' reopen holding the audio lock, must not hold the game's
+  // close for more than a moment.
+  std::future<bool> reopen = reopen_.release();
+  retrokit::OffThreadJob<bool> closing;
+  try {
+    closing.start([device = device_, reopen = std::move(reopen)]() mutable {
+      if (reopen.valid()) reopen.wait();
+      device->close();
+      end_of_sdl_thread();
+      return true;
+    });
+  } catch (const std::exception&) {
+    // No thread to be had: the device is closed as the last share of it goes.
+    return;
+  }
+  closing.wait_for(CLOSE_WAIT);
 }
 
-void SdlAudioSink::open_device() {
-  device_->open(sample_rate_, DEVICE_FRAMES,
-                [this](std::int16_t* out, std::size_t count) { fill_buffer(out, count); });
-  open_ = true;
+VoiceDevice::Fill SdlAudioSink::fill() const {
+  return [queue = queue_, device = device_.get()](std::int16_t* out, std::size_t count) {
+    fill_buffer(*queue, *device, out, count);
+  };
 }
 
 void SdlAudioSink::play(const std::int16_t* samples, std::size_t count) {
@@ -30,47 +65,68 @@ void SdlAudioSink::play(const std::int16_t* samples, std::size_t count) {
   std::vector<std::int16_t> block(samples, samples + count);
   std::deque<std::vector<std::int16_t>> dropped;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queued_.push_back(std::move(block));
-    dropped.swap(dropped_);
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    queue_->queued.push_back(std::move(block));
+    dropped.swap(queue_->dropped);
   }
   // A cut-off line's audio is freed here, on the synthesis thread and outside the lock the
   // device waits on, rather than in clear(), where the game waits for it.
 }
 
 void SdlAudioSink::clear() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (dropped_.empty()) {
-    dropped_.swap(queued_);
+  Queue& q = *queue_;
+  std::lock_guard<std::mutex> lock(q.mutex);
+  if (q.dropped.empty()) {
+    q.dropped.swap(q.queued);
   } else {
-    for (auto& block : queued_) dropped_.push_back(std::move(block));
-    queued_.clear();
+    for (auto& block : q.queued) q.dropped.push_back(std::move(block));
+    q.queued.clear();
   }
-  read_at_ = 0;
-  ++clears_;
+  q.read_at = 0;
+  ++q.clears;
+}
+
+void SdlAudioSink::start_reopen() {
+  // The lost device is closed by the reopen too: closing it can hang as long as opening.
+  reopen_.start([device = device_, rate = sample_rate_, fill = fill()]() {
+    bool opened = false;
+    try {
+      device->close();
+      device->open(rate, DEVICE_FRAMES, fill);
+      opened = true;
+    } catch (const std::exception&) {
+    }
+    end_of_sdl_thread();
+    return opened;
+  });
+}
+
+bool SdlAudioSink::take_reopen(std::uint64_t now_ms) {
+  if (!reopen_.started()) return true;
+  const std::optional<bool> opened = reopen_.take();
+  if (!opened) return false;
+  open_ = *opened;
+  if (open_) reopening_.opened(now_ms);
+  return true;
 }
 
 AudioSink::DeviceNews SdlAudioSink::keep_device(std::uint64_t now_ms, const Note& note) {
   DeviceNews news;
   try {
+    // Until a reopen has ended the device counts as lost: its lines go to the window title.
+    if (!take_reopen(now_ms)) return news;
     if (open_ && !device_->working()) {
-      device_->close();
       open_ = false;
       news.lost_now = true;
       {
         // A lost device takes nothing from the queue: what is left in it was never heard.
-        std::lock_guard<std::mutex> lock(mutex_);
-        news.audio_queued = !queued_.empty();
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        news.audio_queued = !queue_->queued.empty();
       }
       if (reopening_.lost()) note("The voice's sound device was lost.");
     }
-    if (!open_ && reopening_.try_now(now_ms)) {
-      try {
-        open_device();
-      } catch (const std::exception&) {
-        // Tried again a second later; the lines go to the window title meanwhile.
-      }
-    }
+    // A try that cannot start (no thread to be had) is made again a second later.
+    if (!open_ && reopening_.try_now(now_ms)) start_reopen();
     if (open_ && reopening_.holds(now_ms)) note("The voice's sound device is back.");
   } catch (...) {
     // A note that cannot be written must not stop the game.
@@ -85,30 +141,32 @@ bool SdlAudioSink::has_device() const {
 }
 
 void SdlAudioSink::set_tap(Tap tap) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  tap_ = std::move(tap);
+  std::lock_guard<std::mutex> lock(queue_->mutex);
+  queue_->tap = std::move(tap);
 }
 
-void SdlAudioSink::fill_buffer(std::int16_t* out, std::size_t count) {
+void SdlAudioSink::fill_buffer(Queue& q, const VoiceDevice& device, std::int16_t* out,
+                               std::size_t count) {
+  std::lock_guard<std::mutex> lock(q.mutex);
   // A lost device is still asked for its buffers, which reach no one: the queue waits for
-  // the device that replaces it.
-  if (!device_->working()) {
+  // the device that replaces it. The device of a sink that is gone may outlive it, and must
+  // not be touched.
+  if (q.sink_gone || !device.working()) {
     std::fill(out, out + count, std::int16_t{0});
     return;
   }
-  std::lock_guard<std::mutex> lock(mutex_);
   std::size_t done = 0;
-  while (done < count && !queued_.empty()) {
-    const std::vector<std::int16_t>& block = queued_.front();
-    const std::size_t n = std::min(count - done, block.size() - read_at_);
-    std::memcpy(out + done, block.data() + read_at_, n * sizeof(std::int16_t));
+  while (done < count && !q.queued.empty()) {
+    const std::vector<std::int16_t>& block = q.queued.front();
+    const std::size_t n = std::min(count - done, block.size() - q.read_at);
+    std::memcpy(out + done, block.data() + q.read_at, n * sizeof(std::int16_t));
     done += n;
-    read_at_ += n;
-    if (read_at_ == block.size()) {
-      queued_.pop_front();
-      read_at_ = 0;
+    q.read_at += n;
+    if (q.read_at == block.size()) {
+      q.queued.pop_front();
+      q.read_at = 0;
     }
   }
   std::fill(out + done, out + count, std::int16_t{0});
-  if (tap_) tap_(out, count, clears_);
+  if (q.tap) q.tap(out, count, q.clears);
 }

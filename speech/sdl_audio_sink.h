@@ -4,6 +4,9 @@
 // of its own, so a new line's first sound is handed over within one small device buffer, and
 // dropping the old line's queue only swaps a list under a short lock. A device that is lost
 // takes nothing from the queue: what is still queued when a device is open again plays there.
+// A lost device is closed and another opened on a thread of its own, as a sound server that
+// hangs can hold either for as long as it hangs.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,6 +14,7 @@
 #include <mutex>
 #include <vector>
 
+#include "retrokit/off_thread_job.h"
 #include "retrokit/reopen_schedule.h"
 #include "speech/audio_sink.h"
 #include "speech/voice_device.h"
@@ -19,15 +23,19 @@ class SdlAudioSink : public AudioSink {
  public:
   // Frames the device asks for at a time: at espeak-ng's 22,050 Hz, 5.8 ms.
   static constexpr int DEVICE_FRAMES = 128;
+  // How long closing the sink waits for its device to be let go; a device still hanging then
+  // is left to its thread.
+  static constexpr std::chrono::milliseconds CLOSE_WAIT{500};
 
   // Sees each buffer as it is handed to the device, on the audio thread, with the number of
   // clears made before it was filled. It must return quickly.
   using Tap =
       std::function<void(const std::int16_t* samples, std::size_t count, std::uint64_t clears)>;
 
-  // Opens the device (the default SDL output unless another is given); throws retrokit::Error
-  // when none opens.
+  // Opens the device (the default SDL output unless another is given), on the calling thread;
+  // throws retrokit::Error when none opens.
   explicit SdlAudioSink(int sample_rate, std::unique_ptr<VoiceDevice> device = nullptr);
+  // Returns within about CLOSE_WAIT, and no tap is called once it has returned.
   ~SdlAudioSink() override;
   SdlAudioSink(const SdlAudioSink&) = delete;
   SdlAudioSink& operator=(const SdlAudioSink&) = delete;
@@ -38,23 +46,39 @@ class SdlAudioSink : public AudioSink {
   bool has_device() const override;
   // For measuring what the player hears.
   void set_tap(Tap tap);
+  // Waits at most limit for a reopen to end; true when none is left running. For tests,
+  // which cannot tell otherwise when the next look finds it ended.
+  bool wait_for_reopen(std::chrono::milliseconds limit) const { return reopen_.wait_for(limit); }
 
  private:
-  void open_device();
-  void fill_buffer(std::int16_t* out, std::size_t count);
+  // The queue, shared with the device's fill: a device opened after the sink is gone still
+  // calls it, and finds the sink gone.
+  struct Queue {
+    std::mutex mutex;
+    bool sink_gone = false;
+    // Blocks of samples in playing order; the first is read from read_at on.
+    std::deque<std::vector<std::int16_t>> queued;
+    std::size_t read_at = 0;
+    // Audio of lines cut off, waiting to be freed by the next play.
+    std::deque<std::vector<std::int16_t>> dropped;
+    std::uint64_t clears = 0;
+    Tap tap;
+  };
+
+  VoiceDevice::Fill fill() const;
+  static void fill_buffer(Queue& queue, const VoiceDevice& device, std::int16_t* out,
+                          std::size_t count);
+  void start_reopen();
+  // Takes the result of a reopen that has ended, at now_ms; false while one still runs.
+  bool take_reopen(std::uint64_t now_ms);
 
   int sample_rate_;
-  std::unique_ptr<VoiceDevice> device_;
-  // Whether device_ was opened and not closed since; the game's thread alone reads it.
+  std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
+  // Shared with a reopen running on its own thread, and with the close that ends the sink.
+  std::shared_ptr<VoiceDevice> device_;
+  // Whether device_ was opened and not lost since; the game's thread alone reads it, and it
+  // stays false while a reopen runs, so nothing but the reopen touches the device then.
   bool open_ = false;
+  retrokit::OffThreadJob<bool> reopen_;
   ReopenSchedule reopening_;
-
-  std::mutex mutex_;
-  // Blocks of samples in playing order; the first is read from read_at_ on.
-  std::deque<std::vector<std::int16_t>> queued_;
-  std::size_t read_at_ = 0;
-  // Audio of lines cut off, waiting to be freed by the next play.
-  std::deque<std::vector<std::int16_t>> dropped_;
-  std::uint64_t clears_ = 0;
-  Tap tap_;
 };

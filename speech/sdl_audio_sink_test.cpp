@@ -1,10 +1,12 @@
 // The voice's queue when its sound device is lost: a device double that fails a write or is
-// removed, asked for its buffers by the test as the device's thread would ask; and the line it
-// was playing then, through the voice and the speech engine.
+// removed, asked for its buffers by the test as the device's thread would ask, and opened again
+// on the sink's own thread, which the test may hold up; and the line it was playing then,
+// through the voice and the speech engine.
 #include "speech/sdl_audio_sink.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -12,13 +14,19 @@
 #include <vector>
 
 #include "retrokit/errors.h"
+#include "retrokit/testing_open_gate.h"
 #include "speech/espeak_voice.h"
 #include "speech/speech_engine.h"
 
 namespace {
 
-// What the double did, kept by the test: it outlives the sink that owns the double.
+using retrokit::OpenGate;
+
+// What the double did, kept by the test: it outlives the sink that owns the double. The sink
+// opens it again on a thread of its own; the test reads what it did once the gate has seen it
+// done.
 struct Device {
+  OpenGate gate;
   int opens_tried = 0;
   int opens = 0;
   // Opens that fail before one succeeds.
@@ -27,6 +35,8 @@ struct Device {
   bool lost = false;
   bool fail_next_write = false;
   VoiceDevice::Fill fill;
+  // The fill of the last open, kept after the device is closed.
+  VoiceDevice::Fill last_fill;
   int frames = 0;
   // Every sample a working device took, in order.
   std::vector<std::int16_t> heard;
@@ -50,21 +60,27 @@ struct Device {
 class DeviceDouble : public VoiceDevice {
  public:
   explicit DeviceDouble(Device& device) : d_(device) {}
+  ~DeviceDouble() override { d_.gate.note("gone"); }
   void open(int, int frames, Fill fill) override {
+    d_.gate.pass();
     ++d_.opens_tried;
     if (d_.opens_failing > 0) {
       --d_.opens_failing;
+      d_.gate.note("open failed");
       throw retrokit::Error("no audio device");
     }
     ++d_.opens;
     d_.open = true;
     d_.lost = false;
     d_.fill = std::move(fill);
+    d_.last_fill = d_.fill;
     d_.frames = frames;
+    d_.gate.note("open");
   }
   void close() override {
     d_.open = false;
     d_.fill = nullptr;
+    d_.gate.note("close");
   }
   bool working() const override { return d_.open && !d_.lost; }
 
@@ -95,8 +111,15 @@ struct SinkFixture : ::testing::Test {
   void SetUp() override {
     sink = std::make_unique<SdlAudioSink>(22050, std::make_unique<DeviceDouble>(device));
   }
-  void keep(std::uint64_t now_ms) {
+  void look(std::uint64_t now_ms) {
     sink->keep_device(now_ms, [this](const std::string& line) { notes.push_back(line); });
+  }
+  // A look, and another at the same moment once a reopen it started has ended: the device as
+  // the first look would leave it if it opened at once.
+  void keep(std::uint64_t now_ms) {
+    look(now_ms);
+    ASSERT_TRUE(sink->wait_for_reopen(OpenGate::PATIENCE));
+    look(now_ms);
   }
 };
 
@@ -192,6 +215,62 @@ TEST_F(SinkFixture, AReopenedDeviceCountsAsHeardOnceItHasHeld) {
   EXPECT_TRUE(sink->has_device());
 }
 
+// A sound server that hangs holds the reopen, never the game: the looks go on at once, the
+// device counts as lost (its lines go to the title) and no second open is started meanwhile.
+// Once the open returns, the next look finds the device open, what was queued plays there, and
+// it counts as heard once it has held a second from then.
+TEST_F(SinkFixture, AReopenThatHangsHoldsNoLookAndTheDeviceComesBackWhenItOpens) {
+  const std::vector<std::int16_t> first = line(1000, FRAMES * 2);
+  sink->play(first.data(), first.size());
+  device.lost = true;
+  device.gate.hold();
+  look(0);
+  device.gate.wait_for_opens(2);
+  for (std::uint64_t at_ms : {1, 1000, 2500, 5000}) {
+    look(at_ms);
+    EXPECT_FALSE(sink->has_device()) << at_ms;
+  }
+  EXPECT_EQ(device.gate.opens_started(), 2);
+
+  device.gate.release();
+  ASSERT_TRUE(sink->wait_for_reopen(OpenGate::PATIENCE));
+  look(5500);
+  EXPECT_EQ(device.opens, 2);
+  device.ask();
+  EXPECT_EQ(device.heard, part(first, 0, FRAMES));
+  look(6499);
+  EXPECT_FALSE(sink->has_device());
+  look(6500);
+  EXPECT_TRUE(sink->has_device());
+  EXPECT_EQ(notes, (std::vector<std::string>{"The voice's sound device was lost.",
+                                             "The voice's sound device is back."}));
+}
+
+// Closing the game while the voice's device hangs in its open: the sink is gone at once (it
+// waits about half a second), and the device that opens after it finds it gone: its fill plays
+// silence and calls no tap, and it is closed and let go.
+TEST_F(SinkFixture, ASinkClosedWhileItsDeviceHangsGoesAndTheLateDeviceFindsItGone) {
+  std::atomic<int> taps{0};
+  sink->set_tap([&taps](const std::int16_t*, std::size_t, std::uint64_t) { ++taps; });
+  const std::vector<std::int16_t> first = line(1000, FRAMES);
+  sink->play(first.data(), first.size());
+  device.lost = true;
+  device.gate.hold();
+  look(0);
+  device.gate.wait_for_opens(2);
+  const auto closing = std::chrono::steady_clock::now();
+  sink.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5));
+
+  device.gate.release();
+  EXPECT_EQ(device.gate.wait_for_events(5),
+            (std::vector<std::string>{"open", "close", "open", "close", "gone"}));
+  std::vector<std::int16_t> buffer(FRAMES, 7);
+  device.last_fill(buffer.data(), buffer.size());
+  EXPECT_EQ(buffer, std::vector<std::int16_t>(FRAMES, 0));
+  EXPECT_EQ(taps, 0);
+}
+
 // The line the voice was playing when its device is lost, not yet heard to its end, goes to
 // the window title, so a screen reader that follows the title reads it: once, however often the
 // device opened in its place fails, and never when the line was heard to its end.
@@ -210,10 +289,14 @@ TEST(VoiceOnALostDevice, TheLineItWasPlayingGoesToTheTitleUnlessItWasHeardToItsE
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Device device;
+    SdlAudioSink* sink = nullptr;
     std::unique_ptr<EspeakVoice> made;
     try {
-      made = EspeakVoice::create([&device](int sample_rate) {
-        return std::make_unique<SdlAudioSink>(sample_rate, std::make_unique<DeviceDouble>(device));
+      made = EspeakVoice::create([&device, &sink](int sample_rate) {
+        auto made_sink =
+            std::make_unique<SdlAudioSink>(sample_rate, std::make_unique<DeviceDouble>(device));
+        sink = made_sink.get();
+        return made_sink;
       });
     } catch (const EspeakDataMissing& e) {
       GTEST_SKIP() << "espeak-ng data is not installed, nothing to synthesize with: " << e.what();
@@ -233,14 +316,20 @@ TEST(VoiceOnALostDevice, TheLineItWasPlayingGoesToTheTitleUnlessItWasHeardToItsE
     ASSERT_FALSE(voice->speaking());
     for (int i = 0; i < c.asks; ++i) device.ask();
     device.lost = true;
-    engine.keep_outputs();
+    // The device is opened again on a thread of its own: a second look takes it.
+    const auto keep_outputs = [&] {
+      engine.keep_outputs();
+      ASSERT_TRUE(sink->wait_for_reopen(OpenGate::PATIENCE));
+      engine.keep_outputs();
+    };
+    keep_outputs();
     EXPECT_EQ(titles, c.titles);
 
     // The device opened in its place fails its first write: the line is not shown again.
     device.fail_next_write = true;
     device.ask();
     now_ms = 1000;
-    engine.keep_outputs();
+    keep_outputs();
     EXPECT_EQ(device.opens, 3);
     EXPECT_EQ(titles, c.titles);
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "retrokit/audio_device_lock.h"
 #include "retrokit/errors.h"
 
 SdlVoiceDevice::~SdlVoiceDevice() {
@@ -11,6 +12,7 @@ SdlVoiceDevice::~SdlVoiceDevice() {
 }
 
 void SdlVoiceDevice::open(int sample_rate, int frames, Fill fill) {
+  std::lock_guard<std::recursive_mutex> lock(retrokit::audio_device_mutex());
   close();
   // Each open holds the audio subsystem and each close lets it go: once the sounds' device is
   // closed too, the next open starts the audio driver afresh, as a restarted sound server
@@ -40,6 +42,7 @@ void SdlVoiceDevice::open(int sample_rate, int frames, Fill fill) {
 void SdlVoiceDevice::close() {
   const SDL_AudioDeviceID device = device_.exchange(0);
   if (device == 0) return;
+  std::lock_guard<std::recursive_mutex> lock(retrokit::audio_device_mutex());
   // Closing waits for the audio thread, so no buffer is asked for once this returns.
   SDL_CloseAudioDevice(device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

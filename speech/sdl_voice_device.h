@@ -21,7 +21,7 @@ class SdlVoiceDevice : public VoiceDevice {
  private:
   static void SDLCALL on_buffer(void* self, Uint8* stream, int len);
 
-  // Read by working() on the audio thread; changed only on the game's thread.
+  // Read by working() on the audio thread; changed by the thread that opens or closes it.
   std::atomic<SDL_AudioDeviceID> device_{0};
   Fill fill_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // VoiceDevice: the sound device the voice's samples are played on. It stands behind an
 // interface so that what the sink does when its device is lost can be tried with a double.
+// Its calls come from one thread at a time, not always the game's: a lost device is closed and
+// opened again on a thread of its own, while the game's thread leaves it alone.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
