@@ -119,6 +119,10 @@ int App::filter_event(void* self, SDL_Event* event) {
         break;
     }
   }
+  // SDL's audio threads, and the threads that open a lost sound device again, push the audio
+  // device events through here too: only the keys, which come from this thread, touch the
+  // loop's state.
+  if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return 1;
   const bool kept = app.pushing_repeat_ || app.key_repeat_.observe(*event, app.ticks_ms());
   if (kept && event->type == SDL_KEYDOWN) app.key_arrived_ = true;
   return kept ? 1 : 0;
