@@ -89,6 +89,9 @@ class AudioMixin {
   // Sounds asked for while there is no device are not played later. Each loss and each return
   // goes to the debug log once. Never waits and never fails.
   void keep_sound_device();
+  // Whether the sounds are heard, as far as the last look found: no output at all counts as
+  // open, since there is nothing to get back.
+  bool sound_device_open() const { return device_open_ || !audio_output_; }
 
  protected:
   Game& self();

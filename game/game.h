@@ -157,6 +157,10 @@ class Game : public StateMixin,
   // gathers window events, and for every removal of an audio device that it takes; never
   // waits and never fails.
   void keep_sound_devices();
+  // Whether the voice's or the sounds' device is lost (or not yet trusted again): the host
+  // then looks round more often, so that each try to get it back comes about a second after
+  // the one before.
+  bool sound_device_lost() const;
   // A pause that keeps the picture fresh and the clock of the game stopped.
   void hold(const retrokit::Num& seconds);
   // The handle of the game window (see GameHost::window_handle), when there is a window.

@@ -30,6 +30,10 @@ void Game::keep_sound_devices() {
   keep_sound_device();
 }
 
+bool Game::sound_device_lost() const {
+  return !speech->voice_heard() || !sound_device_open();
+}
+
 std::vector<SDL_Event> Game::_take_events() {
   std::vector<SDL_Event> events;
   SDL_Event event;

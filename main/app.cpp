@@ -22,6 +22,9 @@ constexpr Uint8 kBackground = 6;  // red, green and blue of an empty canvas
 constexpr int kFrameMs = 16;      // the window shows a new picture at most 60 times a second
 // The longest the main loop sleeps without looking round, whatever is due.
 constexpr std::uint64_t kLongestWaitMs = 1000;
+// While a sound device is lost: a try to get it back is due a second after the one before,
+// and an open made on a thread of its own ends whenever the sound server answers.
+constexpr std::uint64_t kLostDeviceLookMs = 100;
 
 SDL_Surface* make_canvas(int w, int h) {
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
@@ -212,6 +215,7 @@ void App::wait_for_work() {
   if (repaint_owed_ || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
   const std::uint64_t now = ticks_ms();
   std::uint64_t until = now + kLongestWaitMs;
+  if (game_ && game_->sound_device_lost()) until = now + kLostDeviceLookMs;
   if (game_ && game_->timer1_enabled)
     until = std::min(until, tick_pump_.due_ms(game_->timer1_interval.dbl()));
   if (std::optional<std::uint64_t> repeat = key_repeat_.next_due_ms())

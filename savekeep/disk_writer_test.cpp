@@ -162,4 +162,34 @@ TEST_F(DiskWriting, LeavingWaitsUntilTheLastSettingsAndTheGameAreOnDisk) {
   }
 }
 
+// A failed automatic save never reaches play, but the debug log tells why: a lastsave the
+// player made read-only, or a folder in its place.
+TEST_F(DiskWriting, AFailedAutomaticSaveIsNotedInTheDebugLog) {
+  const struct {
+    const char* what;
+    std::function<void()> block;
+  } cases[] = {
+      {"read-only lastsave",
+       [&] {
+         g->autosave();
+         g->_disk_writer.finish();
+         fs::permissions(file("lastsave"), static_cast<fs::perms>(0444));
+       }},
+      {"a folder named lastsave", [&] { fs::create_directory(file("lastsave")); }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(file("lastsave"));
+    fs::remove(file("debuglog.txt"));
+    c.block();
+    g.transcript().clear();
+    g->autosave();
+    g->_disk_writer.finish();
+    EXPECT_TRUE(said().empty()) << c.what;
+    std::error_code ec;
+    const std::string log =
+        fs::exists(file("debuglog.txt"), ec) ? read_file(file("debuglog.txt")) : "";
+    EXPECT_NE(log.find("autosave failed: "), std::string::npos) << c.what;
+  }
+}
+
 }  // namespace

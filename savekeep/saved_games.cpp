@@ -1,6 +1,7 @@
 // Saving a game under a name, the automatic save, and loading a saved game back.
 #include <filesystem>
 
+#include "game/debug_log.h"
 #include "game/game.h"
 #include "retrokit/text.h"
 #include "savekeep/save_names.h"
@@ -42,14 +43,20 @@ void IOMixin::savegame(const std::string& tempm, bool silent) {
 }
 
 // The game is copied out here, on the game thread; the writer puts it on disk while play goes
-// on. Its failures are ignored, the writer's too.
+// on. A failure never reaches play, but is noted, as a failed settings write is: a player
+// whose automatic saves all fail (a read-only lastsave) can find out why.
 void IOMixin::autosave() {
   Game& g = self();
+  const std::string folder = g.app;
+  const auto failed = [folder](const std::string& error) {
+    append_to_debug_log(folder, retrokit::cat("autosave failed: ", error));
+  };
   try {
     if (g.plots <= 0 || g.onlinesettings != 0) return;
     const std::string path = (std::filesystem::path(g.app) / "lastsave").string();
-    g._disk_writer.hand_over(path, write_saved_game(_capture_game()));
-  } catch (const std::exception&) {
+    g._disk_writer.hand_over(path, write_saved_game(_capture_game()), failed);
+  } catch (const std::exception& e) {
+    failed(e.what());
   }
 }
 

@@ -31,6 +31,8 @@ struct Device {
   int opens = 0;
   // Opens that fail before one succeeds.
   int opens_failing = 0;
+  // Opens that return a device SDL stopped before the open returned (its first write failed).
+  int opens_stopped = 0;
   bool open = false;
   bool lost = false;
   bool fail_next_write = false;
@@ -71,7 +73,8 @@ class DeviceDouble : public VoiceDevice {
     }
     ++d_.opens;
     d_.open = true;
-    d_.lost = false;
+    d_.lost = d_.opens_stopped > 0;
+    if (d_.lost) --d_.opens_stopped;
     d_.fill = std::move(fill);
     d_.last_fill = d_.fill;
     d_.frames = frames;
@@ -213,6 +216,23 @@ TEST_F(SinkFixture, AReopenedDeviceCountsAsHeardOnceItHasHeld) {
   EXPECT_FALSE(sink->has_device());
   keep(1000);
   EXPECT_TRUE(sink->has_device());
+}
+
+// Each reopened device stops before its open returns, and the open takes most of a second: the
+// tries still come a second apart, counted from each try, not from when its outcome was known.
+TEST_F(SinkFixture, TriesComeASecondApartHoweverLongEachOpenTakes) {
+  device.lost = true;
+  device.opens_stopped = 3;
+  const struct {
+    std::uint64_t at_ms;
+    int opens_tried;
+  } looks[] = {{0, 2}, {850, 2}, {999, 2}, {1000, 3}, {1850, 3}, {2000, 4}, {2850, 4}, {3000, 5}};
+  for (const auto& at : looks) {
+    look(at.at_ms);
+    ASSERT_TRUE(sink->wait_for_reopen(OpenGate::PATIENCE));
+    EXPECT_EQ(device.opens_tried, at.opens_tried) << at.at_ms;
+  }
+  EXPECT_EQ(notes, (std::vector<std::string>{"The voice's sound device was lost."}));
 }
 
 // A sound server that hangs holds the reopen, never the game: the looks go on at once, the

@@ -72,6 +72,8 @@ class SpeechEngine {
 
   // Whether a voice exists.
   bool tts() const { return voice_ != nullptr; }
+  // Whether what the voice says can be heard: false while its sound device is lost.
+  bool voice_heard() const { return !voice_ || voice_->has_output(); }
   // Whether loadjaws connected the screen reader (it may be lost since).
   bool jfw() const { return reader_connected_; }
   // Whether that connection takes lines now: it is not lost, as far as the game has seen.
