@@ -266,6 +266,7 @@ std::vector<ReaderLink::Outcome> ReaderLink::collect(std::uint64_t now_ms) {
     if (std::find(unsent.begin(), unsent.end(), h.id) == unsent.end()) given_up_.insert(h.id);
     Outcome outcome;
     outcome.id = h.id;
+    outcome.cancel = !h.line;
     outcome.line = std::move(h.line);
     outcomes.push_back(std::move(outcome));
   }
@@ -285,6 +286,7 @@ void ReaderLink::take(const Result& result, std::vector<Outcome>& outcomes) {
   Outcome outcome;
   outcome.id = result.id;
   outcome.taken = result.ok;
+  outcome.cancel = !handed->line;
   if (!result.ok) outcome.line = handed->line;
   outcomes.push_back(std::move(outcome));
   handed_.erase(handed);

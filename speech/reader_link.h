@@ -41,6 +41,8 @@ class ReaderLink {
     std::uint64_t id = 0;
     // The reader answered in time.
     bool taken = false;
+    // The call was a cancel, not a line.
+    bool cancel = false;
     // The line the reader did not take, to be put out another way.
     std::optional<std::string> line;
   };

@@ -298,6 +298,92 @@ TEST_F(ThreadedReader, AKeyCancelsTheLineThatBroughtTheReaderBack) {
                                                         "Exit the game.", "CANCEL"}));
 }
 
+// While the reader is lost, a try on it that the service takes only after a newer line began
+// on the voice (the next key's, or one that came without a key) is older than what the player
+// hears: the voice goes on, the reader is told to cancel the old line (by the key's cancel, or
+// by one of its own, never both), and the reader is back for the lines after.
+TEST_F(ThreadedReader, ATryTakenLateCutsNeitherTheNewerLineNorIsReadOut) {
+  struct Case {
+    bool key;
+    std::string newer;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      {true, "Load game.", {"VOICE Logs cut.", "SILENCE", "VOICE Load game.", "SILENCE"}},
+      {false, "Wheat harvested.", {"VOICE Logs cut.", "VOICE Wheat harvested.", "SILENCE"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newer);
+    if (&c != &cases.front()) {
+      engine.reset();
+      service = std::make_shared<Service>();
+      heard.clear();
+      notes.clear();
+      SetUp();
+    }
+    const auto let_answer = [&](int n) {
+      {
+        std::lock_guard<std::mutex> lock(service->mutex);
+        service->may_answer += n;
+      }
+      service->changed.notify_all();
+    };
+    service->set(Service::REFUSES);
+    engine->say("Logs cut.");
+    ASSERT_TRUE(answered(1));
+    service->set(Service::PACED);
+    engine->say("Main menu.");
+    ASSERT_TRUE(pump_until([&] {
+      std::lock_guard<std::mutex> lock(service->mutex);
+      return service->calls_begun == 1;
+    }));
+    if (c.key) engine->key_pressed();
+    engine->say(c.newer);
+    let_answer(1);
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ(heard.back(), "VOICE " + c.newer);
+    // The cancel waits on the service behind the old line.
+    ASSERT_TRUE(engine->reader_due_ms().has_value());
+    let_answer(1);
+    ASSERT_TRUE(answered(3));
+    EXPECT_EQ(service->taken(), (std::vector<std::string>{"Main menu.", "CANCEL"}));
+    EXPECT_TRUE(engine->reader_answers());
+    // The next line is the reader's, and the voice standing in is cut off once it is taken.
+    engine->say("Exit the game.");
+    let_answer(1);
+    ASSERT_TRUE(answered(4));
+    EXPECT_EQ(service->taken(),
+              (std::vector<std::string>{"Main menu.", "CANCEL", "Exit the game."}));
+    EXPECT_EQ(heard, c.heard);
+  }
+}
+
+// A key cuts the voice standing in for the reader at once, even when its own line goes to the
+// reader as a try that the service is slow to take: the line before it is not heard on.
+TEST_F(ThreadedReader, AKeyCutsTheVoiceStandingInWhileItsLineIsTriedOnTheReader) {
+  service->set(Service::REFUSES);
+  engine->say("Help: the arrow keys move through the menu.");
+  ASSERT_TRUE(answered(1));
+  service->set(Service::PACED);
+  now_ms = 1000;
+  engine->key_pressed();
+  engine->say("Main menu.");
+  EXPECT_EQ(heard, (std::vector<std::string>{"VOICE Help: the arrow keys move through the menu.",
+                                             "SILENCE"}));
+  ASSERT_TRUE(pump_until([&] {
+    std::lock_guard<std::mutex> lock(service->mutex);
+    return service->calls_begun == 1;
+  }));
+  {
+    std::lock_guard<std::mutex> lock(service->mutex);
+    service->may_answer = 1;
+  }
+  service->changed.notify_all();
+  ASSERT_TRUE(answered(2));
+  EXPECT_EQ(service->taken(), (std::vector<std::string>{"Main menu."}));
+  EXPECT_EQ(heard.size(), 2u);
+}
+
 // Lines a key made stale are not heard when the call before them is given up on: the voice
 // says only the key's answer, as it would with the voice chosen.
 TEST_F(ThreadedReader, LinesAKeyCancelledAreNotSpokenWhenTheirCallIsGivenUp) {

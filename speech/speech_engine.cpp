@@ -83,7 +83,14 @@ void SpeechEngine::take_reader_news() {
       // Only a call made since the loss shows the reader answering again: one handed over
       // before it may still be answered by a connection that fails the next call.
       if (outcome.id >= trusted_from_) reader_lost_ = false;
-      hush_stand_in();
+      if (outcome.cancel) continue;
+      if (outcome.id > stale_to_) {
+        hush_stand_in();
+        continue;
+      }
+      // Taken late, after a key or a newer line begun on the voice: the player is hearing
+      // something newer, which the old line must neither cut off nor follow.
+      if (outcome.id > cancelled_to_) cancel_reader(now);
       continue;
     }
     if (!reader_lost_) trusted_from_ = reader_link_->last_id() + 1;
@@ -118,20 +125,31 @@ void SpeechEngine::key_pressed() {
   // What the reader was handed before the key is not put out another way if it fails: the
   // key's answer replaces it.
   if (reader_link_) stale_to_ = reader_link_->last_id();
+  // The voice speaking in the reader's place falls silent at a key as the reader would, even
+  // if the key's answer then goes to the reader as a try that takes a while.
+  if (mode == SCREEN_READER && voice_stands_in_) {
+    voice_stands_in_ = false;
+    silence();
+  }
   if (!reader_connected_ || !reader_has_lines_) return;
-  reader_has_lines_ = false;
   try {
     // A line tried on the reader while it was lost may still be taken: the cancel follows it
     // on the same connection.
-    reader_link_->cancel(now_ms());
+    cancel_reader(now_ms());
     take_reader_news();
   } catch (...) {
   }
 }
 
+void SpeechEngine::cancel_reader(std::uint64_t now) {
+  reader_has_lines_ = false;
+  reader_link_->cancel(now);
+  cancelled_to_ = reader_link_->last_id();
+}
+
 void SpeechEngine::hush_stand_in() {
   // The reader has a line now, newer than the one the voice said in its place: the two would
-  // be heard at once.
+  // be heard at once. A line older than the voice's never comes here.
   if (!voice_stands_in_) return;
   voice_stands_in_ = false;
   silence();

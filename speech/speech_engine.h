@@ -132,6 +132,8 @@ class SpeechEngine {
   // Cuts off the voice if it is saying a line in the screen reader's place, once the reader has
   // taken a newer one.
   void hush_stand_in();
+  // Cancels what the screen reader is saying and the lines still waiting for it.
+  void cancel_reader(std::uint64_t now);
   std::uint64_t now_ms() const;
   void note(const std::string& line) const;
 
@@ -152,6 +154,8 @@ class SpeechEngine {
   // The reader's calls up to this number are stale: a key came after them, or a newer line
   // was heard from the voice. A line among them it does not take is not put out after all.
   std::uint64_t stale_to_ = 0;
+  // The reader's calls up to this number have a cancel handed over after them.
+  std::uint64_t cancelled_to_ = 0;
   // While the reader is lost, only a call from this number on can show it answering again.
   std::uint64_t trusted_from_ = 0;
   // The voice said a line the screen reader did not take, and may be saying it still.

@@ -375,6 +375,36 @@ TEST_F(EngineFixture, AScreenReaderWhoseServiceIsDownIsTriedAtMostOnceASecond) {
   EXPECT_EQ(notes, (std::vector<std::string>{"The screen reader's connection was lost."}));
 }
 
+// A screen reader silences itself at every key; so does the voice while it speaks in the
+// reader's place, whether there is no reader or it is lost. The voice's own lines are cut only
+// by the next line, as before.
+TEST_F(EngineFixture, AKeyCutsTheVoiceStandingInForTheScreenReader) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool connects;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"no reader", 3, false, {"VOICE Help text.", "VOICE "}},
+      {"reader lost", 3, true, {"READER Main menu.", "VOICE Help text.", "VOICE "}},
+      {"voice", 0, true, {"VOICE Main menu.", "VOICE Help text."}},
+  };
+  for (const Case& c : cases) {
+    reader_fails_to_connect = !c.connects;
+    auto engine = make();
+    engine->loadjaws();
+    engine->mode = c.mode;
+    if (c.connects) engine->say("Main menu.");
+    if (reader) reader->fail = true;
+    engine->say("Help text.");
+    engine->key_pressed();
+    EXPECT_EQ(out.lines, c.expected) << c.what;
+    out.lines.clear();
+    reader = nullptr;
+  }
+}
+
 TEST_F(EngineFixture, FailuresOfAnOutputNeverReachTheCaller) {
   auto engine = make();
   engine->loadjaws();
