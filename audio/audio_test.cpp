@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -16,8 +17,11 @@
 #include "audio/sdl_mixer_output.h"
 #include "audio/sound_path.h"
 #include "game/testing/headless_game.h"
+#include "retrokit/audio_device_jobs.h"
+#include "retrokit/testing_close_clock.h"
 #include "retrokit/testing_open_gate.h"
 
+using retrokit::FakeCloseClock;
 using retrokit::Num;
 using retrokit::OpenGate;
 
@@ -39,6 +43,12 @@ std::string debug_log(HeadlessGame& g) {
 // seen that done.
 struct Devices {
   OpenGate gate;
+  // Holds the closes, as an audio thread stuck in a write holds SDL's close.
+  OpenGate closes;
+  // Set by the test once the output is gone: from then on each call into the device must be
+  // made by a job the register counts, or SDL's audio could be torn down under it.
+  std::atomic<bool> output_gone{false};
+  std::atomic<int> calls_uncounted{0};
   enum State { FREE, PLAYING, STOPPED };
   std::array<State, MixerDevice::LAST_DEVICE + 1> state{};
   // The number of the mixer's device while it is open, else 0.
@@ -53,8 +63,12 @@ struct Devices {
 class MixerDeviceDouble : public MixerDevice {
  public:
   explicit MixerDeviceDouble(Devices& devices) : d_(devices) {}
-  ~MixerDeviceDouble() override { d_.gate.note("gone"); }
+  ~MixerDeviceDouble() override {
+    called();
+    d_.gate.note("gone");
+  }
   bool open(int, int, std::string&) override {
+    called();
     d_.gate.pass();
     ++d_.opens;
     std::uint32_t id = 1;
@@ -66,6 +80,8 @@ class MixerDeviceDouble : public MixerDevice {
     return true;
   }
   void close() override {
+    called();
+    d_.closes.pass();
     d_.state[d_.mixers] = Devices::FREE;
     d_.mixers = 0;
     d_.gate.note("close");
@@ -73,6 +89,10 @@ class MixerDeviceDouble : public MixerDevice {
   bool stopped(std::uint32_t id) const override { return d_.state.at(id) != Devices::PLAYING; }
 
  private:
+  void called() {
+    if (d_.output_gone && retrokit::audio_device_jobs().running() == 0) ++d_.calls_uncounted;
+  }
+
   Devices& d_;
 };
 
@@ -425,9 +445,12 @@ TEST(SoundDevice, AReopenThatHangsHoldsNoLookAndTheDeviceComesBackWhenItOpens) {
   EXPECT_EQ(debug_log(g), "The sound device was lost.\r\nThe sound device is back.\r\n");
 }
 
-// Closing the game while the sounds' device hangs in its open: the output is gone at once (it
-// waits about half a second), and the device that opens after it is closed and let go.
+// Closing the game while the sounds' device hangs in its open: the output is gone within its
+// close's wait, and the device that opens after it is closed and let go. All the while the
+// register counts a job, so the end of the program leaves SDL's audio alone rather than have
+// the late device play on nothing.
 TEST(SoundDevice, AnOutputClosedWhileItsDeviceHangsGoesAndTheLateDeviceIsClosed) {
+  FakeCloseClock clock;
   Devices devices;
   HeadlessGame g;
   g->set_audio_output(
@@ -437,11 +460,37 @@ TEST(SoundDevice, AnOutputClosedWhileItsDeviceHangsGoesAndTheLateDeviceIsClosed)
   devices.gate.hold();
   g->keep_sound_devices();
   devices.gate.wait_for_opens(2);
-  const auto closing = std::chrono::steady_clock::now();
   g->set_audio_output(nullptr);
-  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5));
+  devices.output_gone = true;
+  EXPECT_EQ(clock.waited_ms(), SdlMixerOutput::CLOSE_WAIT.count());
+  EXPECT_FALSE(retrokit::audio_device_jobs().settled());
 
   devices.gate.release();
   EXPECT_EQ(devices.gate.wait_for_events(5),
             (std::vector<std::string>{"open", "close", "open", "close", "gone"}));
+  ASSERT_TRUE(retrokit::audio_device_jobs().wait_for_no_jobs(OpenGate::PATIENCE));
+  EXPECT_EQ(devices.calls_uncounted, 0);
+}
+
+// Closing the game while the device's audio thread is stuck in a write (a sound server that
+// was stopped), so that its close never returns: the output is gone within its close's wait
+// and the register tells the end of the program to leave SDL's audio alone. Once the close
+// returns, the device is let go and nothing more is called.
+TEST(SoundDevice, AnOutputWhoseCloseNeverReturnsGoesWithinItsWait) {
+  FakeCloseClock clock;
+  Devices devices;
+  HeadlessGame g;
+  g->set_audio_output(
+      std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices)));
+  g->audio_init(g->app);
+  devices.closes.hold();
+  g->set_audio_output(nullptr);
+  devices.output_gone = true;
+  EXPECT_EQ(clock.waited_ms(), SdlMixerOutput::CLOSE_WAIT.count());
+  EXPECT_FALSE(retrokit::audio_device_jobs().settled());
+
+  devices.closes.release();
+  ASSERT_TRUE(retrokit::audio_device_jobs().wait_for_no_jobs(OpenGate::PATIENCE));
+  EXPECT_EQ(devices.gate.wait_for_events(3), (std::vector<std::string>{"open", "close", "gone"}));
+  EXPECT_EQ(devices.calls_uncounted, 0);
 }

@@ -13,6 +13,7 @@
 
 #include "audio/loaded_sounds.h"
 #include "audio/sdl_mixer_device.h"
+#include "retrokit/audio_device_jobs.h"
 #include "retrokit/audio_device_lock.h"
 
 namespace {
@@ -116,21 +117,24 @@ SdlMixerOutput::SdlMixerOutput(std::unique_ptr<MixerDevice> device)
 SdlMixerOutput::~SdlMixerOutput() {
   // The device is let go on a thread of its own, after any reopen still running: a sound
   // server that hangs, or the voice's reopen holding the audio lock, must not hold the game's
-  // close for more than a moment.
-  std::future<bool> reopen = reopen_.release();
+  // close for more than a moment. The wait is shared with the voice's close (see
+  // retrokit/audio_device_jobs.h).
+  retrokit::AudioDeviceJobs& jobs = retrokit::audio_device_jobs();
+  auto close = [mixer = mixer_, reopen = reopen_.release()]() mutable {
+    if (reopen.valid()) reopen.wait();
+    mixer->close();
+    end_of_sdl_thread();
+    return true;
+  };
+  retrokit::AudioDeviceJobs::Clock::time_point deadline;
   retrokit::OffThreadJob<bool> closing;
   try {
-    closing.start([mixer = mixer_, reopen = std::move(reopen)]() mutable {
-      if (reopen.valid()) reopen.wait();
-      mixer->close();
-      end_of_sdl_thread();
-      return true;
-    });
+    closing.start(retrokit::CountedJob(jobs.close(CLOSE_WAIT, deadline), std::move(close)));
   } catch (const std::exception&) {
     // No thread to be had: the device is closed as the last share of it goes.
     return;
   }
-  closing.wait_for(CLOSE_WAIT);
+  jobs.wait_for_close(closing.release(), deadline);
 }
 
 bool SdlMixerOutput::open(std::string& error) {
@@ -162,13 +166,14 @@ void SdlMixerOutput::close() {
 void SdlMixerOutput::reopen() {
   if (reopen_.started()) return;
   // The lost device is closed by the reopen too: closing it can hang as long as opening.
-  reopen_.start([mixer = mixer_] {
+  auto reopen = [mixer = mixer_] {
     mixer->close();
     std::string error;
     const bool opened = mixer->open_device(error);
     end_of_sdl_thread();
     return opened;
-  });
+  };
+  reopen_.start(retrokit::CountedJob(retrokit::audio_device_jobs().job(), std::move(reopen)));
   open_ = false;
 }
 

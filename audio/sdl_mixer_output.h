@@ -22,7 +22,8 @@ class SdlMixerOutput : public AudioOutput {
   // in place the program stays under 64 MB resident. A sound let go is read again from disk.
   static constexpr std::size_t KEPT_SOUND_BYTES = 4u << 20;
   // How long closing the output waits for its device to be let go; a device still hanging
-  // then is left to its thread.
+  // then is left to its thread. A close begun while the voice's close still runs waits only as
+  // long as that one has left.
   static constexpr std::chrono::milliseconds CLOSE_WAIT{500};
 
   // Plays on SDL_mixer's own device unless another is given.

@@ -1,8 +1,11 @@
 #include "main/app.h"
 
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -14,6 +17,7 @@
 #include "dialogs/input_box.h"
 #include "game/game.h"
 #include "game/program_exit.h"
+#include "retrokit/audio_device_jobs.h"
 #include "scancodes/key_table.h"
 
 namespace {
@@ -25,6 +29,10 @@ constexpr std::uint64_t kLongestWaitMs = 1000;
 // While a sound device is lost: a try to get it back is due a second after the one before,
 // and an open made on a thread of its own ends whenever the sound server answers.
 constexpr std::uint64_t kLostDeviceLookMs = 100;
+
+// The last App to go left SDL's audio as it stood: a device job still ran, or a device was
+// left behind.
+std::atomic<bool> sdl_audio_left_up{false};
 
 SDL_Surface* make_canvas(int w, int h) {
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
@@ -99,13 +107,25 @@ App::App(AppServices services)
 }
 
 App::~App() {
+  // The game writes its files and lets its lock go first; then the sounds' and the voice's
+  // devices are closed, each waiting at most half a second, together.
   game_.reset();
   speech_.reset();
   SDL_SetEventFilter(nullptr, nullptr);
   if (canvas_) SDL_FreeSurface(canvas_);
   if (window_) SDL_DestroyWindow(window_);
   TTF_Quit();
-  SDL_Quit();
+  // A device job still running (a close or an open that hangs on a sound server, an audio
+  // thread stuck in a write) or a device left behind would have SDL's audio torn down under
+  // it: its teardown would close those devices again, wait for their audio threads for good,
+  // or leave an open that returns late to start a device on nothing. The window goes as
+  // usual; SDL's audio is left as it stands, and run_app ends the process without it.
+  sdl_audio_left_up = !retrokit::audio_device_jobs().settled();
+  if (sdl_audio_left_up) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  } else {
+    SDL_Quit();
+  }
 }
 
 int App::filter_event(void* self, SDL_Event* event) {
@@ -418,13 +438,23 @@ int run_app(AppServices services) {
   const std::filesystem::path whole = std::filesystem::absolute(services.path, ec);
   if (!ec) services.path = whole.string();
   const std::string folder = services.path;
+  int status = 0;
   try {
     App app(std::move(services));
-    return app.run();
+    status = app.run();
   } catch (const ProgramExit& exit) {
-    return exit.status;
+    status = exit.status;
   } catch (...) {
     append_crash_report(folder, describe_current_error("the program's start", ""));
-    return 1;
+    status = 1;
   }
+  if (sdl_audio_left_up) {
+    // Whatever still runs on SDL's audio ends with the process, at once: the game's files are
+    // written and its lock let go by now. Only the standard streams are flushed: a stream of
+    // an audio driver (SDL's disk driver writes through one) may be held by its stuck write.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
+  }
+  return status;
 }

@@ -33,6 +33,8 @@ class App : public GameHost {
   // Opens the window, makes the canvas, the speech engine and the game object; throws when the
   // window library cannot start.
   explicit App(AppServices services);
+  // Closes the game's devices, then the window; SDL's audio is torn down only when no job of
+  // a device still runs and none was left behind (see run_app).
   ~App() override;
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -132,4 +134,6 @@ class App : public GameHost {
 
 // The program's entry around App: constructs it and runs it. Leaving on purpose ends with the
 // status it carries; any other error is written to the crash log and ends with failure (1).
+// When the App left SDL's audio as it stood (a sound device's job still ran as it went), the
+// process ends here, with that status, once standard output is flushed.
 int run_app(AppServices services);

@@ -9,6 +9,7 @@
 #include <future>
 #include <utility>
 
+#include "retrokit/audio_device_jobs.h"
 #include "speech/sdl_voice_device.h"
 
 namespace {
@@ -37,21 +38,24 @@ SdlAudioSink::~SdlAudioSink() {
   }
   // The device is let go on a thread of its own, after any reopen still running: a sound
   // server that hangs, or the sounds' reopen holding the audio lock, must not hold the game's
-  // close for more than a moment.
-  std::future<bool> reopen = reopen_.release();
+  // close for more than a moment. The wait is shared with the sounds' close (see
+  // retrokit/audio_device_jobs.h).
+  retrokit::AudioDeviceJobs& jobs = retrokit::audio_device_jobs();
+  auto close = [device = device_, reopen = reopen_.release()]() mutable {
+    if (reopen.valid()) reopen.wait();
+    device->close();
+    end_of_sdl_thread();
+    return true;
+  };
+  retrokit::AudioDeviceJobs::Clock::time_point deadline;
   retrokit::OffThreadJob<bool> closing;
   try {
-    closing.start([device = device_, reopen = std::move(reopen)]() mutable {
-      if (reopen.valid()) reopen.wait();
-      device->close();
-      end_of_sdl_thread();
-      return true;
-    });
+    closing.start(retrokit::CountedJob(jobs.close(CLOSE_WAIT, deadline), std::move(close)));
   } catch (const std::exception&) {
     // No thread to be had: the device is closed as the last share of it goes.
     return;
   }
-  closing.wait_for(CLOSE_WAIT);
+  jobs.wait_for_close(closing.release(), deadline);
 }
 
 VoiceDevice::Fill SdlAudioSink::fill() const {
@@ -88,7 +92,7 @@ void SdlAudioSink::clear() {
 
 void SdlAudioSink::start_reopen() {
   // The lost device is closed by the reopen too: closing it can hang as long as opening.
-  reopen_.start([device = device_, rate = sample_rate_, fill = fill()]() {
+  auto reopen = [device = device_, rate = sample_rate_, fill = fill()]() {
     bool opened = false;
     try {
       device->close();
@@ -98,7 +102,8 @@ void SdlAudioSink::start_reopen() {
     }
     end_of_sdl_thread();
     return opened;
-  });
+  };
+  reopen_.start(retrokit::CountedJob(retrokit::audio_device_jobs().job(), std::move(reopen)));
 }
 
 bool SdlAudioSink::take_reopen(std::uint64_t now_ms) {

@@ -24,7 +24,8 @@ class SdlAudioSink : public AudioSink {
   // Frames the device asks for at a time: at espeak-ng's 22,050 Hz, 5.8 ms.
   static constexpr int DEVICE_FRAMES = 128;
   // How long closing the sink waits for its device to be let go; a device still hanging then
-  // is left to its thread.
+  // is left to its thread. A close begun while the sounds' close still runs waits only as long
+  // as that one has left.
   static constexpr std::chrono::milliseconds CLOSE_WAIT{500};
 
   // Sees each buffer as it is handed to the device, on the audio thread, with the number of

@@ -13,13 +13,16 @@
 #include <thread>
 #include <vector>
 
+#include "retrokit/audio_device_jobs.h"
 #include "retrokit/errors.h"
+#include "retrokit/testing_close_clock.h"
 #include "retrokit/testing_open_gate.h"
 #include "speech/espeak_voice.h"
 #include "speech/speech_engine.h"
 
 namespace {
 
+using retrokit::FakeCloseClock;
 using retrokit::OpenGate;
 
 // What the double did, kept by the test: it outlives the sink that owns the double. The sink
@@ -27,6 +30,12 @@ using retrokit::OpenGate;
 // done.
 struct Device {
   OpenGate gate;
+  // Holds the closes, as an audio thread stuck in a write holds SDL's close.
+  OpenGate closes;
+  // Set by the test once the sink is gone: from then on each call into the device must be
+  // made by a job the register counts, or SDL's audio could be torn down under it.
+  std::atomic<bool> sink_gone{false};
+  std::atomic<int> calls_uncounted{0};
   int opens_tried = 0;
   int opens = 0;
   // Opens that fail before one succeeds.
@@ -62,8 +71,12 @@ struct Device {
 class DeviceDouble : public VoiceDevice {
  public:
   explicit DeviceDouble(Device& device) : d_(device) {}
-  ~DeviceDouble() override { d_.gate.note("gone"); }
+  ~DeviceDouble() override {
+    called();
+    d_.gate.note("gone");
+  }
   void open(int, int frames, Fill fill) override {
+    called();
     d_.gate.pass();
     ++d_.opens_tried;
     if (d_.opens_failing > 0) {
@@ -81,6 +94,8 @@ class DeviceDouble : public VoiceDevice {
     d_.gate.note("open");
   }
   void close() override {
+    called();
+    d_.closes.pass();
     d_.open = false;
     d_.fill = nullptr;
     d_.gate.note("close");
@@ -88,6 +103,10 @@ class DeviceDouble : public VoiceDevice {
   bool working() const override { return d_.open && !d_.lost; }
 
  private:
+  void called() {
+    if (d_.sink_gone && retrokit::audio_device_jobs().running() == 0) ++d_.calls_uncounted;
+  }
+
   Device& d_;
 };
 
@@ -266,10 +285,12 @@ TEST_F(SinkFixture, AReopenThatHangsHoldsNoLookAndTheDeviceComesBackWhenItOpens)
                                              "The voice's sound device is back."}));
 }
 
-// Closing the game while the voice's device hangs in its open: the sink is gone at once (it
-// waits about half a second), and the device that opens after it finds it gone: its fill plays
-// silence and calls no tap, and it is closed and let go.
+// Closing the game while the voice's device hangs in its open: the sink is gone within its
+// close's wait, and the device that opens after it finds it gone: its fill plays silence and
+// calls no tap, and it is closed and let go. All the while the register counts a job, so the
+// end of the program leaves SDL's audio alone rather than start the late device on nothing.
 TEST_F(SinkFixture, ASinkClosedWhileItsDeviceHangsGoesAndTheLateDeviceFindsItGone) {
+  FakeCloseClock clock;
   std::atomic<int> taps{0};
   sink->set_tap([&taps](const std::int16_t*, std::size_t, std::uint64_t) { ++taps; });
   const std::vector<std::int16_t> first = line(1000, FRAMES);
@@ -278,17 +299,38 @@ TEST_F(SinkFixture, ASinkClosedWhileItsDeviceHangsGoesAndTheLateDeviceFindsItGon
   device.gate.hold();
   look(0);
   device.gate.wait_for_opens(2);
-  const auto closing = std::chrono::steady_clock::now();
   sink.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5));
+  device.sink_gone = true;
+  EXPECT_EQ(clock.waited_ms(), SdlAudioSink::CLOSE_WAIT.count());
+  EXPECT_FALSE(retrokit::audio_device_jobs().settled());
 
   device.gate.release();
   EXPECT_EQ(device.gate.wait_for_events(5),
             (std::vector<std::string>{"open", "close", "open", "close", "gone"}));
+  ASSERT_TRUE(retrokit::audio_device_jobs().wait_for_no_jobs(OpenGate::PATIENCE));
+  EXPECT_EQ(device.calls_uncounted, 0);
   std::vector<std::int16_t> buffer(FRAMES, 7);
   device.last_fill(buffer.data(), buffer.size());
   EXPECT_EQ(buffer, std::vector<std::int16_t>(FRAMES, 0));
   EXPECT_EQ(taps, 0);
+}
+
+// Closing the game while the device's audio thread is stuck in a write (a sound server that
+// was stopped), so that its close never returns: the sink is gone within its close's wait and
+// the register tells the end of the program to leave SDL's audio alone. Once the close
+// returns, the device is let go and nothing more is called.
+TEST_F(SinkFixture, ASinkWhoseCloseNeverReturnsGoesWithinItsWait) {
+  FakeCloseClock clock;
+  device.closes.hold();
+  sink.reset();
+  device.sink_gone = true;
+  EXPECT_EQ(clock.waited_ms(), SdlAudioSink::CLOSE_WAIT.count());
+  EXPECT_FALSE(retrokit::audio_device_jobs().settled());
+
+  device.closes.release();
+  ASSERT_TRUE(retrokit::audio_device_jobs().wait_for_no_jobs(OpenGate::PATIENCE));
+  EXPECT_EQ(device.gate.wait_for_events(3), (std::vector<std::string>{"open", "close", "gone"}));
+  EXPECT_EQ(device.calls_uncounted, 0);
 }
 
 // The line the voice was playing when its device is lost, not yet heard to its end, goes to
