@@ -55,7 +55,7 @@ std::string AudioMixin::_audio_file(const std::string& written) {
   if (found == files_found_this_run_.end())
     found = files_found_this_run_.emplace(written, find_sound_file(written, audio_folder_)).first;
   const std::string& file = found->second;
-  if (file.empty() && missing_noted_.insert(written).second) {
+  if (file.empty() && files_noted_.insert(written).second) {
     self().debugprint("Sound file not found: " + written);
   }
   return file;
@@ -73,9 +73,11 @@ void AudioMixin::makesound(const std::string& path, const retrokit::Num& loudnes
   const double pan = position.dbl();
   const double left = level * (pan > 0 ? factor_from_hundredths(-pan) : 1.0);
   const double right = level * (pan < 0 ? factor_from_hundredths(pan) : 1.0);
-  const std::string file = _audio_file(path);
-  audio_output_->play_sound(path, file, left, right);
-  last_sound_played_ = !file.empty();
+  const SoundPlay played = audio_output_->play_sound(path, _audio_file(path), left, right);
+  if (played == SoundPlay::UNREADABLE && files_noted_.insert(path).second) {
+    self().debugprint("Sound file could not be read: " + path);
+  }
+  last_sound_played_ = played == SoundPlay::PLAYED;
 }
 
 void AudioMixin::makesound(const std::string& path, const retrokit::Num& loudness,

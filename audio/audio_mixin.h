@@ -2,7 +2,8 @@
 // AudioMixin: sound and music. Sounds are one-shot and overlap; music is one track at a time,
 // looping, or played once for the title and story tracks that the game waits out. What is
 // heard goes through an AudioOutput, so the game plays, and is tested, without a sound card.
-// A missing file is silent and noted once in the debug log; sound never fails play.
+// A missing file, or one that cannot be read, is silent and noted once in the debug log; sound
+// never fails play.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -78,8 +79,8 @@ class AudioMixin {
   void playtile(const retrokit::Num& land, const retrokit::Num& a, const retrokit::Num& b,
                 const retrokit::Num& c);
   // Whether the one-shot sound asked for last, since forget_last_sound, was played: its file
-  // was there and a device took it. A menu line leans on this for the recording asked for just
-  // before it.
+  // was there and the mixer took it (read it and gave it a channel). A menu line leans on this
+  // for the recording asked for just before it.
   bool last_sound_played() const { return last_sound_played_; }
   void forget_last_sound() { last_sound_played_ = false; }
   // Looks after the output's device: one that was lost is closed and the default device
@@ -109,9 +110,10 @@ class AudioMixin {
 
   std::unique_ptr<AudioOutput> audio_output_;
   std::string audio_folder_;
-  // The output's own state: the track played once, and the files already noted as missing.
+  // The output's own state: the track played once, and the files already noted as missing or
+  // unreadable, by path as the game wrote it.
   bool once_song_ = false;
-  std::set<std::string> missing_noted_;
+  std::set<std::string> files_noted_;
   // The output's device: whether it is open, when it is tried again, the last track started
   // and whether it starts again when the device is back.
   bool device_open_ = true;

@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+// What became of a sound handed to the output: the mixer took it (loaded and given a channel),
+// its file could not be read, or it was dropped (no file, no device, or every channel busy).
+enum class SoundPlay { PLAYED, UNREADABLE, DROPPED };
+
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
@@ -29,8 +33,8 @@ class AudioOutput {
   // while it is still being opened, or when no reopen was asked for. Never waits.
   virtual std::optional<bool> reopened() { return std::exchange(reopened_, std::nullopt); }
   // One sound that overlaps any others; left and right are loudness factors from 0 to 1.
-  virtual void play_sound(const std::string& written, const std::string& file, double left,
-                          double right) = 0;
+  virtual SoundPlay play_sound(const std::string& written, const std::string& file, double left,
+                               double right) = 0;
   // Replaces the current track; it loops until stopped unless once is set.
   virtual void play_song(const std::string& name, const std::string& file, bool once) = 0;
   virtual void stop_song() = 0;

@@ -1,4 +1,5 @@
 // The audio module: finding the player's sound files, loudness and position, and music.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,9 +15,11 @@
 
 #include "audio/loaded_sounds.h"
 #include "audio/mixer_device.h"
+#include "audio/sdl_mixer_device.h"
 #include "audio/sdl_mixer_output.h"
 #include "audio/sound_path.h"
 #include "game/testing/headless_game.h"
+#include "game/testing/wav_file.h"
 #include "retrokit/audio_device_jobs.h"
 #include "retrokit/testing_close_clock.h"
 #include "retrokit/testing_open_gate.h"
@@ -40,7 +43,8 @@ std::string debug_log(HeadlessGame& g) {
 // SDL's output devices as the mixer sees them through its device double: each open takes the
 // lowest free number and plays, unless its first write failed before the open returned. The
 // output opens it again on a thread of its own; the test reads the devices once the gate has
-// seen that done.
+// seen that done. The double opens SDL_mixer's own device as well (on the dummy driver), so the
+// sounds handed to the output are really loaded and mixed.
 struct Devices {
   OpenGate gate;
   // Holds the closes, as an audio thread stuck in a write holds SDL's close.
@@ -67,9 +71,10 @@ class MixerDeviceDouble : public MixerDevice {
     called();
     d_.gate.note("gone");
   }
-  bool open(int, int, std::string&) override {
+  bool open(int sample_rate, int frames, std::string& error) override {
     called();
     d_.gate.pass();
+    if (!mixer_.open(sample_rate, frames, error)) return false;
     ++d_.opens;
     std::uint32_t id = 1;
     while (d_.state[id] != Devices::FREE) ++id;
@@ -82,6 +87,7 @@ class MixerDeviceDouble : public MixerDevice {
   void close() override {
     called();
     d_.closes.pass();
+    mixer_.close();
     d_.state[d_.mixers] = Devices::FREE;
     d_.mixers = 0;
     d_.gate.note("close");
@@ -94,6 +100,7 @@ class MixerDeviceDouble : public MixerDevice {
   }
 
   Devices& d_;
+  SdlMixerDevice mixer_;
 };
 
 }  // namespace
@@ -418,7 +425,7 @@ TEST(SoundDevice, AReopenThatHangsHoldsNoLookAndTheDeviceComesBackWhenItOpens) {
   g->set_audio_output(std::move(output));
   g->audio_init(g->app);
   const std::string sound = g->app + "/sounds/menu/arrowV.wav";
-  touch(sound);
+  write_level_wav(sound, 0, 0.05);
   devices.lose();
   devices.gate.hold();
   g->keep_sound_devices();
@@ -493,4 +500,29 @@ TEST(SoundDevice, AnOutputWhoseCloseNeverReturnsGoesWithinItsWait) {
   ASSERT_TRUE(retrokit::audio_device_jobs().wait_for_no_jobs(OpenGate::PATIENCE));
   EXPECT_EQ(devices.gate.wait_for_events(3), (std::vector<std::string>{"open", "close", "gone"}));
   EXPECT_EQ(devices.calls_uncounted, 0);
+}
+
+// SDL_mixer on the dummy driver: a sound is played only when the mixer read its file and found
+// a channel for it. Every sound started is held paused, as one too long to end during the test
+// would ring on, so all 32 channels fill without a guess of how long a sound lasts.
+TEST(SdlMixerOutput, ASoundIsPlayedOnlyWhenItsFileIsReadAndAChannelIsFree) {
+  HeadlessGame g;
+  const std::string sound = g->app + "/sounds/menu/arrowV.wav";
+  const std::string damaged = g->app + "/sounds/menu/Mabout.wav";
+  write_level_wav(sound, 0, 0.05);
+  touch(damaged);
+  SdlMixerOutput out;
+  std::string error;
+  ASSERT_TRUE(out.open(error)) << error;
+  EXPECT_EQ(out.play_sound(damaged, damaged, 1, 1), SoundPlay::UNREADABLE);
+  EXPECT_EQ(out.play_sound(sound, "", 1, 1), SoundPlay::DROPPED);
+  for (int channel = 0; channel < 32; ++channel) {
+    ASSERT_EQ(out.play_sound(sound, sound, 1, 1), SoundPlay::PLAYED) << channel;
+    Mix_Pause(-1);
+  }
+  EXPECT_EQ(out.play_sound(sound, sound, 1, 1), SoundPlay::DROPPED);
+  Mix_HaltChannel(7);
+  EXPECT_EQ(out.play_sound(sound, sound, 1, 1), SoundPlay::PLAYED);
+  out.close();
+  EXPECT_EQ(out.play_sound(sound, sound, 1, 1), SoundPlay::DROPPED);
 }

@@ -17,12 +17,13 @@ void RecordingOutput::close() {
   playing_ = false;
 }
 
-void RecordingOutput::play_sound(const std::string& written, const std::string& file, double left,
-                                 double right) {
+SoundPlay RecordingOutput::play_sound(const std::string& written, const std::string& file,
+                                      double left, double right) {
   transcript_.push_back("SOUND " + written);
   last_file = file;
   last_left = left;
   last_right = right;
+  return file.empty() || channels_busy ? SoundPlay::DROPPED : SoundPlay::PLAYED;
 }
 
 void RecordingOutput::play_song(const std::string& name, const std::string&, bool once) {

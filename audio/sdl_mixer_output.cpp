@@ -186,23 +186,24 @@ std::optional<bool> SdlMixerOutput::reopened() {
   return opened;
 }
 
-void SdlMixerOutput::play_sound(const std::string&, const std::string& file, double left,
-                                double right) {
-  if (!open_ || file.empty()) return;
+SoundPlay SdlMixerOutput::play_sound(const std::string&, const std::string& file, double left,
+                                     double right) {
+  if (!open_ || file.empty()) return SoundPlay::DROPPED;
   LoadedSounds<Mix_Chunk*>& chunks = mixer_->chunks;
   Mix_Chunk* chunk = chunks.find(file).value_or(nullptr);
   if (!chunk) {
     chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) return;  // a file the mixer cannot read stays silent
+    if (!chunk) return SoundPlay::UNREADABLE;
     chunks.keep(file, chunk, chunk->alen);
   }
   const int channel = Mix_PlayChannel(-1, chunk, 0);
-  if (channel < 0) return;  // every channel busy: this sound is dropped
+  if (channel < 0) return SoundPlay::DROPPED;  // every channel busy
   const double loudest = std::max(left, right);
   Mix_Volume(channel, static_cast<int>(std::clamp(loudest, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
   if (loudest > 0) {
     Mix_SetPanning(channel, pan_level(left / loudest), pan_level(right / loudest));
   }
+  return SoundPlay::PLAYED;
 }
 
 void SdlMixerOutput::play_song(const std::string&, const std::string& file, bool once) {

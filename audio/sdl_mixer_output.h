@@ -40,8 +40,8 @@ class SdlMixerOutput : public AudioOutput {
   void close() override;
   void reopen() override;
   std::optional<bool> reopened() override;
-  void play_sound(const std::string& written, const std::string& file, double left,
-                  double right) override;
+  SoundPlay play_sound(const std::string& written, const std::string& file, double left,
+                       double right) override;
   void play_song(const std::string& name, const std::string& file, bool once) override;
   void stop_song() override;
   bool song_playing() override;

@@ -10,8 +10,9 @@ void Game::sayit(const retrokit::Value& tempm, int dontrecord) {
 
   // A menu line while menus are voiced by recorded clips: the caller has just asked for the
   // line's recording. Only a recording that played stands in for the line; a line whose
-  // recording is not there (or that has none) is read out like any other, so that no menu
-  // line goes unheard. What played before this message is no recording of a later line.
+  // recording is not there, cannot be read or found every channel busy (or that has none) is
+  // read out like any other, so that no menu line goes unheard. What played before this
+  // message is no recording of a later line.
   const bool recording_played = last_sound_played();
   forget_last_sound();
   if (dontrecord == 2 && menusettings == 0 && recording_played) {

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "audio/sdl_mixer_output.h"
 #include "choicepanel/virtual_keys.h"
 #include "game/testing/headless_game.h"
+#include "game/testing/wav_file.h"
 
 using retrokit::Num;
 
@@ -16,6 +18,12 @@ namespace {
 std::string read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
 void write_language(HeadlessGame& g, const std::string& bytes) {
@@ -143,6 +151,54 @@ TEST(MenuVoice, ALineIsSpokenWhenItsRecordingIsNotThere) {
     EXPECT_EQ(heard, c.heard);
     EXPECT_EQ(g->lastchat, "New game");
   }
+}
+
+// Through the real mixer, on the dummy audio driver: a recording SDL_mixer cannot read (a
+// damaged file of four bytes) plays nothing, so its line is spoken each time it comes round,
+// and the file is noted in the debug log once. The lines whose recordings play are only shown.
+TEST(MenuVoice, ALineIsSpokenWhenItsRecordingCannotBeRead) {
+  HeadlessGame g;
+  for (const char* file :
+       {"arrowV.wav", "wrapV.wav", "MMulti.wav", "Msingle.wav", "Mload.wav", "Mexit.wav"})
+    write_level_wav(g->app + "/sounds/menu/" + file, 0, 0.05);
+  std::ofstream(g->app + "/sounds/menu/Mabout.wav") << "RIFF";
+  g->set_audio_output(std::make_unique<SdlMixerOutput>());
+  g->form_load();
+  ASSERT_EQ(g->menusettings, Num(0));
+  g->form_activate();
+  g.transcript().clear();
+  // Round the main menu and on to its third line again.
+  for (int press = 0; press < 8; ++press) g->form_keydown(VK_DOWN, MASK_NONE);
+  EXPECT_EQ(g.transcript(),
+            (std::vector<std::string>{"SAY 0 About the game", "SAY 0 About the game"}));
+  const std::string log = read_bytes(g->app + "/debuglog.txt");
+  EXPECT_EQ(count_of(log, "could not be read"), 1u) << log;
+  EXPECT_NE(log.find("Sound file could not be read: " + g->app + "/sounds/menu/Mabout.wav\r\n"),
+            std::string::npos)
+      << log;
+}
+
+// Long recordings and held keys can keep every channel of the mixer busy: the line whose
+// recording found no channel is spoken. A busy channel is no fault of the player's files and
+// is not logged.
+TEST(MenuVoice, ALineIsSpokenWhenItsRecordingFindsEveryChannelBusy) {
+  HeadlessGame g;
+  write_menu_sounds(g, {"arrowV.wav", "MMulti.wav", "Msingle.wav", "Mabout.wav"});
+  g->form_load();
+  ASSERT_EQ(g->menusettings, Num(0));
+  g->form_activate();
+  g.transcript().clear();
+  g->form_keydown(VK_DOWN, MASK_NONE);
+  g.audio->channels_busy = true;
+  g->form_keydown(VK_DOWN, MASK_NONE);
+  g.audio->channels_busy = false;
+  g->form_keydown(VK_DOWN, MASK_NONE);
+  const std::string sound = "SOUND " + g->app + "/sounds/menu/";
+  EXPECT_EQ(g.transcript(),
+            (std::vector<std::string>{sound + "arrowV.wav", sound + "MMulti.wav",
+                                      sound + "arrowV.wav", sound + "Msingle.wav", "SAY 0 New game",
+                                      sound + "arrowV.wav", sound + "Mabout.wav"}));
+  EXPECT_EQ(read_bytes(g->app + "/debuglog.txt").find("Msingle"), std::string::npos);
 }
 
 TEST(Sayit, ATranslatedMessageIsWhatIsKeptAndSpoken) {

@@ -47,8 +47,10 @@ class PrintingReader : public ScreenReader {
 class PrintingAudio : public AudioOutput {
  public:
   bool open(std::string&) override { return true; }
-  void play_sound(const std::string& written, const std::string&, double, double) override {
+  SoundPlay play_sound(const std::string& written, const std::string& file, double,
+                       double) override {
     emit("SOUND " + written);
+    return file.empty() ? SoundPlay::DROPPED : SoundPlay::PLAYED;
   }
   void play_song(const std::string& name, const std::string&, bool) override {
     emit("SONG " + name);

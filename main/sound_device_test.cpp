@@ -19,6 +19,7 @@
 #include "audio/recording_output.h"
 #include "game/game.h"
 #include "game/testing/fake_clock.h"
+#include "game/testing/wav_file.h"
 #include "main/app.h"
 #include "speech/audio_sink.h"
 #include "speech/espeak_voice.h"
@@ -55,29 +56,6 @@ class SilentVoice : public Voice {
   void set_rate(int) override {}
   void set_volume(int) override {}
 };
-
-// A WAV file of 16-bit mono samples at 44,100 Hz, all of one value.
-void write_level_wav(const fs::path& path, std::int16_t level, double seconds) {
-  fs::create_directories(path.parent_path());
-  const std::uint32_t samples = static_cast<std::uint32_t>(44100 * seconds);
-  const std::uint32_t data_bytes = samples * 2;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + data_bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(44100);
-  u32(44100 * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(data_bytes);
-  for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(level));
-}
 
 // The 16-bit samples of a device's file from the given sample on.
 std::vector<std::int16_t> samples_of(const fs::path& file, std::size_t from = 0) {
@@ -210,7 +188,7 @@ TEST(SoundDevice, AfterOneFailedWriteTheVoiceAnswersTheNextKey) {
 // (The music's coming back is heard through a double: no MP3 can be made here.)
 TEST(SoundDevice, AfterOneFailedWriteTheSoundsAnswerTheNextKey) {
   DiskAudioApp a;
-  write_level_wav(a.folder / "sounds" / "menu" / "arrowV.wav", 8000, 0.3);
+  write_level_wav((a.folder / "sounds" / "menu" / "arrowV.wav").string(), 8000, 0.3);
   AppServices services;
   services.make_speech = [] { return std::make_unique<SpeechEngine>(nullptr, nullptr); };
   a.start(std::move(services));

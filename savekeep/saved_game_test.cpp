@@ -450,7 +450,7 @@ TEST_F(SavedGames, AFileThatCannotBeReplacedIsASaveErrorButAFailedSoundIsNot) {
   class BrokenSpeaker : public RecordingOutput {
    public:
     using RecordingOutput::RecordingOutput;
-    void play_sound(const std::string&, const std::string&, double, double) override {
+    SoundPlay play_sound(const std::string&, const std::string&, double, double) override {
       throw std::runtime_error("no sound device");
     }
   };
