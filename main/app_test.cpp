@@ -23,16 +23,20 @@ namespace fs = std::filesystem;
 
 class RecordingVoice : public Voice {
  public:
-  explicit RecordingVoice(std::vector<std::string>& out) : out_(out) {}
+  // heard tells whether the voice's sound device plays (none: always).
+  explicit RecordingVoice(std::vector<std::string>& out, const bool* heard = nullptr)
+      : out_(out), heard_(heard) {}
   void speak(const std::string& text) override {
     if (!text.empty()) out_.push_back("SAY 0 " + text);
   }
   int rate() const override { return 0; }
   void set_rate(int) override {}
   void set_volume(int) override {}
+  bool has_output() const override { return !heard_ || *heard_; }
 
  private:
   std::vector<std::string>& out_;
+  const bool* heard_;
 };
 
 class RecordingReader : public ScreenReader {
@@ -51,6 +55,8 @@ class RecordingReader : public ScreenReader {
 struct HeadlessApp {
   fs::path folder;
   std::vector<std::string> heard;
+  // Whether the voice's sound device plays; the test may lose it.
+  bool voice_device_plays = true;
   FakeClock* clock = nullptr;
   std::unique_ptr<App> app;
 
@@ -71,7 +77,8 @@ struct HeadlessApp {
       };
     }
     services.make_speech = [this, reader, calls] {
-      return std::make_unique<SpeechEngine>(std::make_unique<RecordingVoice>(heard), reader, calls);
+      return std::make_unique<SpeechEngine>(
+          std::make_unique<RecordingVoice>(heard, &voice_device_plays), reader, calls);
     };
     app = std::make_unique<App>(std::move(services));
   }
@@ -143,6 +150,21 @@ TEST(App, TheMainLoopFiresTheGamesTickOncePerSecond) {
   EXPECT_EQ(a.clock->ticks_ms(), stalled_at + 1000);
   a->run_pass();
   EXPECT_EQ(a->game().introsound, 7);
+}
+
+// While a sound device is lost the loop looks round ten times a second, so that each try to get
+// it back comes a second after the one before, however long the last open took; once the
+// device plays again the loop sleeps until the tick.
+TEST(App, WhileASoundDeviceIsLostTheLoopLooksRoundOften) {
+  HeadlessApp a;
+  a.voice_device_plays = false;
+  a->run_pass();
+  EXPECT_EQ(a.clock->ticks_ms(), 100u);
+  a->run_pass();
+  EXPECT_EQ(a.clock->ticks_ms(), 200u);
+  a.voice_device_plays = true;
+  a->run_pass();
+  EXPECT_EQ(a.clock->ticks_ms(), 1000u);
 }
 
 // The loop sleeps until there is something to do, and input ends the sleep at once: a key
