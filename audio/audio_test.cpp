@@ -452,54 +452,45 @@ TEST(SoundDevice, AReopenThatHangsHoldsNoLookAndTheDeviceComesBackWhenItOpens) {
   EXPECT_EQ(debug_log(g), "The sound device was lost.\r\nThe sound device is back.\r\n");
 }
 
-// Closing the game while the sounds' device hangs in its open: the output is gone within its
-// close's wait, and the device that opens after it is closed and let go. All the while the
-// register counts a job, so the end of the program leaves SDL's audio alone rather than have
-// the late device play on nothing.
-TEST(SoundDevice, AnOutputClosedWhileItsDeviceHangsGoesAndTheLateDeviceIsClosed) {
-  FakeCloseClock clock;
-  Devices devices;
-  HeadlessGame g;
-  g->set_audio_output(
-      std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices)));
-  g->audio_init(g->app);
-  devices.lose();
-  devices.gate.hold();
-  g->keep_sound_devices();
-  devices.gate.wait_for_opens(2);
-  g->set_audio_output(nullptr);
-  devices.output_gone = true;
-  EXPECT_EQ(clock.waited_ms(), SdlMixerOutput::CLOSE_WAIT.count());
-  EXPECT_FALSE(retrokit::audio_device_jobs().settled());
+// Closing the game while the sounds' device hangs: in its open, or in its close (its audio
+// thread stuck in a write to a sound server that was stopped). The output is gone within its
+// close's wait, and the register tells the end of the program to leave SDL's audio alone
+// rather than have a late device play on nothing or join a stuck thread. Once the device lets
+// go, it is closed and let go, and nothing more is called outside a counted job.
+TEST(SoundDevice, AnOutputClosedWhileItsDeviceHangsGoesWithinItsWait) {
+  const struct Case {
+    const char* name;
+    bool open_hangs;  // else the close never returns
+    std::vector<std::string> events;
+  } cases[] = {
+      {"open hangs", true, {"open", "close", "open", "close", "gone"}},
+      {"close never returns", false, {"open", "close", "gone"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeCloseClock clock;
+    Devices devices;
+    HeadlessGame g;
+    g->set_audio_output(
+        std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices)));
+    g->audio_init(g->app);
+    OpenGate& held = c.open_hangs ? devices.gate : devices.closes;
+    held.hold();
+    if (c.open_hangs) {
+      devices.lose();
+      g->keep_sound_devices();
+      devices.gate.wait_for_opens(2);
+    }
+    g->set_audio_output(nullptr);
+    devices.output_gone = true;
+    EXPECT_EQ(clock.waited_ms(), SdlMixerOutput::CLOSE_WAIT.count());
+    EXPECT_FALSE(retrokit::audio_device_jobs().settled());
 
-  devices.gate.release();
-  EXPECT_EQ(devices.gate.wait_for_events(5),
-            (std::vector<std::string>{"open", "close", "open", "close", "gone"}));
-  ASSERT_TRUE(retrokit::audio_device_jobs().wait_for_no_jobs(OpenGate::PATIENCE));
-  EXPECT_EQ(devices.calls_uncounted, 0);
-}
-
-// Closing the game while the device's audio thread is stuck in a write (a sound server that
-// was stopped), so that its close never returns: the output is gone within its close's wait
-// and the register tells the end of the program to leave SDL's audio alone. Once the close
-// returns, the device is let go and nothing more is called.
-TEST(SoundDevice, AnOutputWhoseCloseNeverReturnsGoesWithinItsWait) {
-  FakeCloseClock clock;
-  Devices devices;
-  HeadlessGame g;
-  g->set_audio_output(
-      std::make_unique<SdlMixerOutput>(std::make_unique<MixerDeviceDouble>(devices)));
-  g->audio_init(g->app);
-  devices.closes.hold();
-  g->set_audio_output(nullptr);
-  devices.output_gone = true;
-  EXPECT_EQ(clock.waited_ms(), SdlMixerOutput::CLOSE_WAIT.count());
-  EXPECT_FALSE(retrokit::audio_device_jobs().settled());
-
-  devices.closes.release();
-  ASSERT_TRUE(retrokit::audio_device_jobs().wait_for_no_jobs(OpenGate::PATIENCE));
-  EXPECT_EQ(devices.gate.wait_for_events(3), (std::vector<std::string>{"open", "close", "gone"}));
-  EXPECT_EQ(devices.calls_uncounted, 0);
+    held.release();
+    EXPECT_EQ(devices.gate.wait_for_events(c.events.size()), c.events);
+    ASSERT_TRUE(retrokit::audio_device_jobs().wait_for_no_jobs(OpenGate::PATIENCE));
+    EXPECT_EQ(devices.calls_uncounted, 0);
+  }
 }
 
 // SDL_mixer on the dummy driver: a sound is played only when the mixer read its file and found

@@ -115,26 +115,14 @@ SdlMixerOutput::SdlMixerOutput(std::unique_ptr<MixerDevice> device)
                                             : std::make_unique<SdlMixerDevice>())) {}
 
 SdlMixerOutput::~SdlMixerOutput() {
-  // The device is let go on a thread of its own, after any reopen still running: a sound
-  // server that hangs, or the voice's reopen holding the audio lock, must not hold the game's
-  // close for more than a moment. The wait is shared with the voice's close (see
-  // retrokit/audio_device_jobs.h).
-  retrokit::AudioDeviceJobs& jobs = retrokit::audio_device_jobs();
-  auto close = [mixer = mixer_, reopen = reopen_.release()]() mutable {
-    if (reopen.valid()) reopen.wait();
-    mixer->close();
-    end_of_sdl_thread();
-    return true;
-  };
-  retrokit::AudioDeviceJobs::Clock::time_point deadline;
-  retrokit::OffThreadJob<bool> closing;
-  try {
-    closing.start(retrokit::CountedJob(jobs.close(CLOSE_WAIT, deadline), std::move(close)));
-  } catch (const std::exception&) {
-    // No thread to be had: the device is closed as the last share of it goes.
-    return;
-  }
-  jobs.wait_for_close(closing.release(), deadline);
+  // The wait is shared with the voice's close.
+  retrokit::close_device_off_thread(
+      reopen_.release(),
+      [mixer = mixer_] {
+        mixer->close();
+        end_of_sdl_thread();
+      },
+      CLOSE_WAIT);
 }
 
 bool SdlMixerOutput::open(std::string& error) {

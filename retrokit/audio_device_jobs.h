@@ -11,9 +11,12 @@
 // end of the game for one CLOSE_WAIT in all.
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <future>
 #include <mutex>
 #include <utility>
+
+#include "retrokit/off_thread_job.h"
 
 namespace retrokit {
 
@@ -159,5 +162,30 @@ class CountedJob {
   AudioDeviceJobs::Job job_;
   Work work_;
 };
+
+// Closes a device as its owner goes: on a thread of its own, after the reopen still running
+// (reopen, when valid), counted as a close; waits for it until the deadline the closing shares.
+// A sound server that hangs, or the other device's reopen holding the audio lock, must not hold
+// the game's close for more than a moment. close must hold, by shared ownership, all it
+// touches. With no thread to be had, returns at once: the device is then closed as the last
+// share of it goes.
+template <typename Close>
+void close_device_off_thread(std::future<bool> reopen, Close close,
+                             std::chrono::milliseconds wait) {
+  AudioDeviceJobs& jobs = audio_device_jobs();
+  AudioDeviceJobs::Clock::time_point deadline;
+  OffThreadJob<bool> closing;
+  try {
+    closing.start(CountedJob(jobs.close(wait, deadline),
+                             [reopen = std::move(reopen), close = std::move(close)]() mutable {
+                               if (reopen.valid()) reopen.wait();
+                               close();
+                               return true;
+                             }));
+  } catch (const std::exception&) {
+    return;
+  }
+  jobs.wait_for_close(closing.release(), deadline);
+}
 
 }  // namespace retrokit

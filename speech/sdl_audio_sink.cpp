@@ -36,26 +36,14 @@ SdlAudioSink::~SdlAudioSink() {
     queue_->sink_gone = true;
     queue_->tap = nullptr;
   }
-  // The device is let go on a thread of its own, after any reopen still running: a sound
-  // server that hangs, or the sounds' reopen holding the audio lock, must not hold the game's
-  // close for more than a moment. The wait is shared with the sounds' close (see
-  // retrokit/audio_device_jobs.h).
-  retrokit::AudioDeviceJobs& jobs = retrokit::audio_device_jobs();
-  auto close = [device = device_, reopen = reopen_.release()]() mutable {
-    if (reopen.valid()) reopen.wait();
-    device->close();
-    end_of_sdl_thread();
-    return true;
-  };
-  retrokit::AudioDeviceJobs::Clock::time_point deadline;
-  retrokit::OffThreadJob<bool> closing;
-  try {
-    closing.start(retrokit::CountedJob(jobs.close(CLOSE_WAIT, deadline), std::move(close)));
-  } catch (const std::exception&) {
-    // No thread to be had: the device is closed as the last share of it goes.
-    return;
-  }
-  jobs.wait_for_close(closing.release(), deadline);
+  // The wait is shared with the sounds' close.
+  retrokit::close_device_off_thread(
+      reopen_.release(),
+      [device = device_] {
+        device->close();
+        end_of_sdl_thread();
+      },
+      CLOSE_WAIT);
 }
 
 VoiceDevice::Fill SdlAudioSink::fill() const {
