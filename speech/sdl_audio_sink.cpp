@@ -25,6 +25,12 @@ void end_of_sdl_thread() {
 SdlAudioSink::SdlAudioSink(int sample_rate, std::unique_ptr<VoiceDevice> device)
     : sample_rate_(sample_rate),
       device_(device ? std::move(device) : std::make_unique<SdlVoiceDevice>()) {
+  queue_->clock = [] {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  };
+  queue_->last_asked_ms = queue_->clock();
   device_->open(sample_rate_, DEVICE_FRAMES, fill());
   open_ = true;
 }
@@ -99,8 +105,18 @@ bool SdlAudioSink::take_reopen(std::uint64_t now_ms) {
   const std::optional<bool> opened = reopen_.take();
   if (!opened) return false;
   open_ = *opened;
-  if (open_) reopening_.opened(now_ms);
+  if (open_) {
+    reopening_.opened(now_ms);
+    // The new device is judged by its own asking, not by how long the old one was gone.
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    queue_->last_asked_ms = queue_->clock();
+  }
   return true;
+}
+
+bool SdlAudioSink::stalled() const {
+  std::lock_guard<std::mutex> lock(queue_->mutex);
+  return queue_->clock() >= queue_->last_asked_ms + STALL_MS;
 }
 
 AudioSink::DeviceNews SdlAudioSink::keep_device(std::uint64_t now_ms, const Note& note) {
@@ -118,6 +134,20 @@ AudioSink::DeviceNews SdlAudioSink::keep_device(std::uint64_t now_ms, const Note
       }
       if (reopening_.lost()) note("The voice's sound device was lost.");
     }
+    // A stall is no loss (the device plays on once the server answers), but what the voice
+    // was saying when it began is not heard: the title takes it, as for a device lost.
+    const bool stalled_now = open_ && stalled();
+    if (stalled_now && !stalled_) {
+      news.lost_now = true;
+      {
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        news.audio_queued = !queue_->queued.empty();
+      }
+      note("The voice's sound device stopped taking sound.");
+    } else if (stalled_ && !stalled_now && open_) {
+      note("The voice's sound device takes sound again.");
+    }
+    stalled_ = stalled_now;
     // A try that cannot start (no thread to be had) is made again a second later.
     if (!open_ && reopening_.try_now(now_ms)) start_reopen();
     if (open_ && reopening_.holds(now_ms)) note("The voice's sound device is back.");
@@ -130,7 +160,13 @@ AudioSink::DeviceNews SdlAudioSink::keep_device(std::uint64_t now_ms, const Note
 bool SdlAudioSink::has_device() const {
   // A reopened device may accept and then fail every write: its lines go to the title as well
   // until it has held.
-  return open_ && device_->working() && !reopening_.in_doubt();
+  return open_ && device_->working() && !reopening_.in_doubt() && !stalled();
+}
+
+void SdlAudioSink::set_stall_clock(std::function<std::uint64_t()> clock) {
+  std::lock_guard<std::mutex> lock(queue_->mutex);
+  queue_->clock = std::move(clock);
+  queue_->last_asked_ms = queue_->clock();
 }
 
 void SdlAudioSink::set_tap(Tap tap) {
@@ -141,6 +177,7 @@ void SdlAudioSink::set_tap(Tap tap) {
 void SdlAudioSink::fill_buffer(Queue& q, const VoiceDevice& device, std::int16_t* out,
                                std::size_t count) {
   std::lock_guard<std::mutex> lock(q.mutex);
+  q.last_asked_ms = q.clock();
   // A lost device is still asked for its buffers, which reach no one: the queue waits for
   // the device that replaces it. The device of a sink that is gone may outlive it, and must
   // not be touched.

@@ -27,6 +27,11 @@ class SdlAudioSink : public AudioSink {
   // is left to its thread. A close begun while the sounds' close still runs waits only as long
   // as that one has left.
   static constexpr std::chrono::milliseconds CLOSE_WAIT{500};
+  // A device asks for a buffer every few milliseconds, even while there is nothing to say. One
+  // that has asked for none this long is stalled: its audio thread is held in a write by a
+  // sound server that stopped without closing the connection, and SDL still counts it as
+  // playing. What is said meanwhile goes to the window title as well.
+  static constexpr std::uint64_t STALL_MS = 500;
 
   // Sees each buffer as it is handed to the device, on the audio thread, with the number of
   // clears made before it was filled. It must return quickly.
@@ -47,6 +52,9 @@ class SdlAudioSink : public AudioSink {
   bool has_device() const override;
   // For measuring what the player hears.
   void set_tap(Tap tap);
+  // For tests: the clock, in milliseconds, that tells a stalled device; a steady clock until
+  // one is set.
+  void set_stall_clock(std::function<std::uint64_t()> clock);
   // Waits at most limit for a reopen to end; true when none is left running. For tests,
   // which cannot tell otherwise when the next look finds it ended.
   bool wait_for_reopen(std::chrono::milliseconds limit) const { return reopen_.wait_for(limit); }
@@ -64,6 +72,9 @@ class SdlAudioSink : public AudioSink {
     std::deque<std::vector<std::int16_t>> dropped;
     std::uint64_t clears = 0;
     Tap tap;
+    std::function<std::uint64_t()> clock;
+    // When the device last asked for a buffer, on clock.
+    std::uint64_t last_asked_ms = 0;
   };
 
   VoiceDevice::Fill fill() const;
@@ -72,6 +83,8 @@ class SdlAudioSink : public AudioSink {
   void start_reopen();
   // Takes the result of a reopen that has ended, at now_ms; false while one still runs.
   bool take_reopen(std::uint64_t now_ms);
+  // Whether the open device has asked for no buffer for STALL_MS.
+  bool stalled() const;
 
   int sample_rate_;
   std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
@@ -80,6 +93,8 @@ class SdlAudioSink : public AudioSink {
   // Whether device_ was opened and not lost since; the game's thread alone reads it, and it
   // stays false while a reopen runs, so nothing but the reopen touches the device then.
   bool open_ = false;
+  // The device was found stalled at the last look, and is not asking again yet.
+  bool stalled_ = false;
   retrokit::OffThreadJob<bool> reopen_;
   ReopenSchedule reopening_;
 };

@@ -205,6 +205,41 @@ TEST_F(SinkFixture, ADeviceThatWillNotOpenIsTriedOnceASecondAndNotedOnce) {
                                              "The voice's sound device is back."}));
 }
 
+// A sound server that stops without closing the connection holds the device's audio thread
+// in a write: SDL still counts the device as playing, but it asks for no buffer. Once it has
+// asked for none for half a second it counts as unheard (its lines go to the title as well),
+// the line it was saying is told as cut off, once, and it counts as heard again as soon as it
+// asks. It is never closed for it: it plays on where it stopped.
+TEST_F(SinkFixture, ADeviceThatStopsAskingForBuffersCountsAsUnheardUntilItAsksAgain) {
+  std::uint64_t now = 0;
+  sink->set_stall_clock([&now] { return now; });
+  const std::vector<std::int16_t> first = line(1000, FRAMES * 4);
+  sink->play(first.data(), first.size());
+  device.ask();
+  const auto keep_at = [&](std::uint64_t at_ms) {
+    now = at_ms;
+    return sink->keep_device(at_ms, [this](const std::string& l) { notes.push_back(l); });
+  };
+  AudioSink::DeviceNews news = keep_at(SdlAudioSink::STALL_MS - 1);
+  EXPECT_TRUE(sink->has_device());
+  EXPECT_FALSE(news.lost_now);
+  news = keep_at(SdlAudioSink::STALL_MS);
+  EXPECT_FALSE(sink->has_device());
+  EXPECT_TRUE(news.lost_now);
+  EXPECT_TRUE(news.audio_queued);
+  news = keep_at(SdlAudioSink::STALL_MS + 400);
+  EXPECT_FALSE(news.lost_now);
+  EXPECT_FALSE(sink->has_device());
+  device.ask();
+  EXPECT_TRUE(sink->has_device());
+  keep_at(SdlAudioSink::STALL_MS + 500);
+  EXPECT_EQ(device.opens, 1);
+  EXPECT_EQ(device.heard, part(first, 0, FRAMES * 2));
+  EXPECT_EQ(notes, (std::vector<std::string>{"The voice's sound device stopped taking sound.",
+                                             "The voice's sound device takes sound again."}));
+  sink.reset();
+}
+
 // A sound server that accepts the device and then fails every write: each reopened device is
 // lost again at its first buffer, so it never counts as heard, however the looks fall between
 // the reopen and the failing write.
