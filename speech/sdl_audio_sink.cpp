@@ -30,8 +30,10 @@ SdlAudioSink::SdlAudioSink(int sample_rate, std::unique_ptr<VoiceDevice> device)
     return static_cast<std::uint64_t>(
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
   };
-  queue_->last_asked_ms = queue_->clock();
   device_->open(sample_rate_, DEVICE_FRAMES, fill());
+  // Counted from when the device is open: opening may take a while on a busy sound server.
+  std::lock_guard<std::mutex> lock(queue_->mutex);
+  queue_->last_asked_ms = queue_->clock();
   open_ = true;
 }
 

@@ -30,8 +30,9 @@ class SdlAudioSink : public AudioSink {
   // A device asks for a buffer every few milliseconds, even while there is nothing to say. One
   // that has asked for none this long is stalled: its audio thread is held in a write by a
   // sound server that stopped without closing the connection, and SDL still counts it as
-  // playing. What is said meanwhile goes to the window title as well.
-  static constexpr std::uint64_t STALL_MS = 500;
+  // playing. What is said meanwhile goes to the window title as well. A second, not less: a
+  // loaded machine can keep a healthy device's thread from running for a good part of one.
+  static constexpr std::uint64_t STALL_MS = 1000;
 
   // Sees each buffer as it is handed to the device, on the audio thread, with the number of
   // clears made before it was filled. It must return quickly.

@@ -207,7 +207,7 @@ TEST_F(SinkFixture, ADeviceThatWillNotOpenIsTriedOnceASecondAndNotedOnce) {
 
 // A sound server that stops without closing the connection holds the device's audio thread
 // in a write: SDL still counts the device as playing, but it asks for no buffer. Once it has
-// asked for none for half a second it counts as unheard (its lines go to the title as well),
+// asked for none for a second it counts as unheard (its lines go to the title as well),
 // the line it was saying is told as cut off, once, and it counts as heard again as soon as it
 // asks. It is never closed for it: it plays on where it stopped.
 TEST_F(SinkFixture, ADeviceThatStopsAskingForBuffersCountsAsUnheardUntilItAsksAgain) {
